@@ -1,6 +1,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 
+#include "console/console_interface.h"
 #include "controller/main_form.h"
 #include "controller/switches.h"
 #include "dialogs/form_translation.h"
@@ -37,7 +38,9 @@ int main(int argc, char** argv)
     InstallFormTranslation();
 
     // The switches choose the application mode, and with it the settings file.
-    const TStartSwitches switches = ReadParamSwitches(TApplication::arguments().mid(1));
+    TStartSwitches switches = ReadParamSwitches(TApplication::arguments().mid(1));
+    // A script piped or redirected into the program drives the window.
+    switches.Console = switches.Console || StandardInputIsFed();
     FindDataDir();
     SetCommandLineSquareSize(std::max(switches.SquareSizeOverride, 0));
     // Only ordinary use and the saver configuration own the file they read;

@@ -2,13 +2,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
 
-#include <QClipboard>
-
+#include "console/console_interface.h"
 #include "controller/preview_host.h"
 #include "engine/engine_interface.h"
 #include "files/text_store.h"
@@ -22,6 +22,7 @@
 #include "view/controls/clock_face.h"
 
 #include <chrono>
+#include <unistd.h>
 
 namespace {
 
@@ -123,6 +124,11 @@ void TChessForm::FormCreate()
             child->setMouseTracking(true);
         }
         qApp->installEventFilter(this);
+    }
+    // The console reads from ordinary use only: the saver and viewer roles
+    // are started by other programs, whose input is not meant for us.
+    if (switches.Console && appMode == TAppMode::Normal) {
+        console = std::make_unique<TConsoleInterface>(*this, STDIN_FILENO, &WriteConsoleLine);
     }
     SetFormCaption();
     UpdateTurnStatus();
@@ -320,6 +326,7 @@ void TChessForm::FormActivate()
 void TChessForm::FormDestroy()
 {
     ++busyDepth;
+    console.reset();
     if (appMode == TAppMode::SaverRun) {
         qApp->removeEventFilter(this);
     }

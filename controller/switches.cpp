@@ -73,6 +73,9 @@ TStartSwitches ReadParamSwitches(const QStringList& arguments)
         case u'T':
             result.RunMinutes = Number(value).value_or(60);
             break;
+        case u'X':
+            result.Console = true;
+            break;
         case u'V':
             result.AppMode = TAppMode::ViewGame;
             result.GotoPlyAtStart = Number(value).value_or(0);
