@@ -270,7 +270,14 @@ void TChessForm::EnterMoveDialog(const QString& preset)
 
 void TChessForm::StartupAndEnterMoves(const QString& text)
 {
-    if (text.trimmed().isEmpty() || !UserMayEnterMove() || FlagHasFallen()) {
+    const QString words = text.simplified();
+    if (words.isEmpty() || !UserMayEnterMove() || FlagHasFallen()) {
+        return;
+    }
+    // A lone word that is no move is refused with the record's message
+    // before the game starts, so a typing slip does not start the clocks.
+    if (!words.contains(u' ') && !MoveTextReadable(words)) {
+        commands.EnterMove(words);
         return;
     }
     StartupGame();

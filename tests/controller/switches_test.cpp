@@ -48,13 +48,15 @@ TEST(Switches, ModesHostsAndFiles)
 
 TEST(Switches, ValuesAndTheirDefaults)
 {
-    const TStartSwitches given = ReadParamSwitches({"/B36", "/t15", "/V7", "-m", "/q", "/DEBUG", "g.pgn"});
+    const TStartSwitches given
+        = ReadParamSwitches({"/B36", "/t15", "/V7", "-m", "/q", "/DEBUG", "-xboard", "g.pgn"});
     EXPECT_EQ(given.SquareSizeOverride, 36);
     EXPECT_EQ(given.RunMinutes, 15);
     EXPECT_EQ(given.GotoPlyAtStart, 7);
     EXPECT_TRUE(given.Maximized);
     EXPECT_TRUE(given.RotateAtStart);
     EXPECT_TRUE(given.Debug);
+    EXPECT_TRUE(given.Console);
     EXPECT_EQ(given.Files, QStringList {"g.pgn"});
 
     const TStartSwitches unread = ReadParamSwitches({"/B", "/t", "/Vx", "/Dx"});
@@ -66,6 +68,7 @@ TEST(Switches, ValuesAndTheirDefaults)
     const TStartSwitches absent = ReadParamSwitches({});
     EXPECT_EQ(absent.SquareSizeOverride, 0);
     EXPECT_FALSE(absent.RunMinutes.has_value());
+    EXPECT_FALSE(absent.Console);
 }
 
 } // namespace
