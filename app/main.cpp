@@ -1,5 +1,6 @@
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QIcon>
 
 #include "console/console_interface.h"
 #include "controller/main_form.h"
@@ -32,6 +33,9 @@ int main(int argc, char** argv)
     TApplication app(argc, argv);
     TApplication::setApplicationName(QStringLiteral("quarvel"));
     TApplication::setApplicationDisplayName(QStringLiteral("Chess Quarvel Educational Computer"));
+    // The desktop pairs the window with the installed menu entry and icon.
+    TApplication::setDesktopFileName(QStringLiteral("quarvel"));
+    TApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("quarvel")));
     InstallMessageDialogPresenter();
     // The engine finds its opening library from the first game on.
     book::InstallOpeningBook();

@@ -20,6 +20,9 @@ packages=(
   libsndfile1-dev libpulse-dev
   # a virtual display for looking at the program without a screen
   xvfb xauth
+  # the icon's sizes rendered from its SVG; checks of the desktop entry and
+  # the software-centre description that the install test runs
+  qt6-svg-dev desktop-file-utils appstream
 )
 
 missing=()
