@@ -21,6 +21,7 @@ TEST(Switches, ModesHostsAndFiles)
         {"dash c configures", {"-c"}, TAppMode::SaverConfig, 0, {}},
         {"preview host", {"/p", "1234"}, TAppMode::SaverPreview, 1234, {}},
         {"preview host not a number", {"/p", "abc"}, TAppMode::SaverPreview, 0, {}},
+        {"preview host in hexadecimal", {"/p", "0x4A0001c"}, TAppMode::SaverPreview, 0x4A0001c, {}},
         {"password with host", {"a", "77"}, TAppMode::SaverPassword, 77, {}},
         {"viewer", {"/V12"}, TAppMode::ViewGame, 0, {}},
         {"files before and after a switch", {"one.pgn", "/Q", "two.pgn"}, TAppMode::Normal, 0,
