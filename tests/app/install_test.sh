@@ -50,9 +50,13 @@ cat >"$game" <<'PGN'
 
 1. e4 e5 2. Nf3 Nc6 *
 PGN
-printf 'quit\n' | env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_STATE_HOME="$home/state" \
-  XDG_DATA_HOME="$home/data" timeout 120 "$prefix/bin/quarvel" "$game" >"$work/run.out" 2>&1 ||
-  { cat "$work/run.out"; fail "the installed program did not end on quit"; }
+# Two players make a move each and offer a draw, which the computer takes.
+printf 'new\nforce\ne2e4\nE7E5\ndraw\nquit\n' |
+  env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_STATE_HOME="$home/state" XDG_DATA_HOME="$home/data" \
+  timeout 120 "$prefix/bin/quarvel" "$game" >"$work/run.out" 2>"$work/run.err" ||
+  { cat "$work/run.out" "$work/run.err"; fail "the installed program did not end on quit"; }
+grep -qx "OFFER DRAW" "$work/run.out" || { cat "$work/run.out"; fail "the console's answer to draw"; }
+! grep -q "^Error" "$work/run.out" || { cat "$work/run.out"; fail "a console line was refused"; }
 settings=$home/config/quarvel/Default.ini
 [ -e "$settings" ] || fail "no settings in the user's configuration folder"
 grep -q "Opening.pgn" "$settings" || fail "the game file was not opened (not among the recent files)"
