@@ -116,6 +116,11 @@ void TChessForm::ReportGameState(int level)
     if (gameMode != TGameMode::QuickReplay) {
         board->ResetSquares();
         ShowMessageLine();
+        // The worker speaks while the game goes on; nothing here waits for it.
+        NarrateGameState(level, status);
+        if (level > 1 || ended) {
+            Announce(statusLine + u' ' + statusDetail);
+        }
         if (ended) {
             SetBoardCursorBusy(false);
             StopThinking();

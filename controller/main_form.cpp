@@ -2,12 +2,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
-
-#include <QClipboard>
 
 #include "controller/preview_host.h"
 #include "engine/engine_interface.h"
@@ -17,6 +16,8 @@
 #include "settings/options.h"
 #include "settings/recent_files.h"
 #include "settings/window_settings.h"
+#include "sound/sound_system.h"
+#include "sound/sound_thread.h"
 #include "support/busy_delay.h"
 #include "support/error_log.h"
 #include "view/controls/clock_face.h"
@@ -63,6 +64,7 @@ void TChessForm::FormCreate()
     connect(&finishTimer, &QTimer::timeout, this, &TChessForm::FinishTimerTimer);
 
     BuildWindow();
+    CreateSound();
     // The game files reach the clipboard through the text store.
     TextStore.setClipboardSource([] { return QApplication::clipboard()->text(); });
     TextStore.setClipboardSink([](const QString& text) { QApplication::clipboard()->setText(text); });
@@ -160,7 +162,9 @@ void TChessForm::BuildWindow()
     setCentralWidget(central);
     BuildMenus();
     BuildBoardMenu();
+    BuildSpeakMenu();
     BuildButtonBar();
+    NameForAssistiveTechnology();
 }
 
 void TChessForm::BuildMenus()
@@ -327,6 +331,7 @@ void TChessForm::FormDestroy()
     finishTimer.stop();
     engine::StopThinking();
     engine::CloseEngine();
+    DestroySound();
     record.ClearHistory();
     setRotateBoardHook({});
     if (Debug) {
