@@ -13,6 +13,7 @@
 #include "sound/sound_thread.h"
 
 #include <algorithm>
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdint>
@@ -30,10 +31,12 @@ class TStampingSink : public TAudioSink {
 public:
     bool Play(const QByteArray&) override
     {
-        arrived = Clock::now();
+        arrivedNs = Clock::now().time_since_epoch().count();
+        plays.fetch_add(1);
         return true;
     }
-    Clock::time_point arrived;
+    std::atomic<Clock::rep> arrivedNs {0};
+    std::atomic<int> plays {0};
 };
 
 // 70 ms of a quiet tone, 16-bit mono at 22050 Hz, as the build makes Place.wav.
@@ -64,7 +67,7 @@ QByteArray PlaceImage()
 }
 
 // Landing to the device, with the worker running and idle, as in a game
-// between two narrations.
+// between two narrations: the worker wakes and hands the image over.
 void BM_PlaceSoundReachesTheDevice(benchmark::State& state)
 {
     QTemporaryDir data;
@@ -81,9 +84,12 @@ void BM_PlaceSoundReachesTheDevice(benchmark::State& state)
     worker.StartWorker();
     double worstUs = 0;
     for (auto _ : state) {
-        const Clock::time_point landed = Clock::now();
+        const int before = sink->plays.load();
+        const Clock::rep landed = Clock::now().time_since_epoch().count();
         sound.PlayPlaceSound(1);
-        const double us = std::chrono::duration<double, std::micro>(sink->arrived - landed).count();
+        while (sink->plays.load() == before) { }
+        const double us
+            = std::chrono::duration<double, std::micro>(Clock::duration(sink->arrivedNs - landed)).count();
         worstUs = std::max(worstUs, us);
         state.SetIterationTime(us / 1e6);
     }

@@ -9,6 +9,15 @@ void TSoundQueue::Append(const QString& item)
     changed_.notify_all();
 }
 
+void TSoundQueue::Prepend(const QString& item)
+{
+    {
+        std::lock_guard guard(lock_);
+        items_.push_front(item);
+    }
+    changed_.notify_all();
+}
+
 void TSoundQueue::Clear()
 {
     {

@@ -19,6 +19,9 @@ public:
     // Appends and wakes the worker; a wake can never be lost, because the
     // worker checks for items under the same lock it sleeps on.
     void Append(const QString& item);
+    // Puts an item before every waiting one: it plays as soon as the sound
+    // playing now has ended.
+    void Prepend(const QString& item);
     // Drops every waiting item; the one playing goes on to its end.
     void Clear();
     QStringList Items() const;

@@ -24,8 +24,8 @@ RATE = 22050
 # The two voices: a lower British male voice and a higher American female
 # voice, so that White and Black are told apart at once.
 VOICES = {
-    "Male": ["-v", "en-gb+m3", "-s", "165", "-p", "40"],
-    "Female": ["-v", "en-us+f3", "-s", "165", "-p", "60"],
+    "Male": ["-v", "en-gb+m3", "-s", "190", "-p", "40"],
+    "Female": ["-v", "en-us+f3", "-s", "190", "-p", "60"],
 }
 
 LETTERS = {"a": "[['eI]]", "b": "[[b'i:]]", "c": "[[s'i:]]", "d": "[[d'i:]]",
@@ -51,7 +51,7 @@ PHRASES = {
 }
 
 FADE = int(0.006 * RATE)
-MARGIN = int(0.012 * RATE)
+MARGIN = int(0.008 * RATE)
 # Samples quieter than this (of 32767) count as silence when trimming.
 THRESHOLD = 400
 

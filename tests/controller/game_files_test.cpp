@@ -1,20 +1,20 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QDropEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "controller_fixture.h"
-#include "engine/engine_interface.h"
 #include "dialogs/enter_text_dialog.h"
 #include "dialogs/game_info_dialog.h"
 #include "dialogs/select_game_dialog.h"
+#include "engine/engine_interface.h"
 #include "files/game_info.h"
 #include "files/text_store.h"
 #include "record/position_writer.h"
@@ -350,7 +350,8 @@ TEST_F(GameFiles, AFileOpensFromEveryStateTheGameCanBeIn)
 
 TEST_F(GameFiles, StopThinkingDuringADemonstrationRunsItToTheEndAndNothingElseRuns)
 {
-    const QString path = Write(QStringLiteral("demo.pgn"), "[Event \"Demo\"]\n\n1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 *\n");
+    const QString path
+        = Write(QStringLiteral("demo.pgn"), "[Event \"Demo\"]\n\n1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 *\n");
     Options.OpenToEnd = true;
     Options.FastOpen = false;
     Options.MoveDelay = 100;
@@ -379,6 +380,9 @@ TEST_F(GameFiles, TypingOnTheBoardStartsAMoveOrInSetUpAPosition)
     form->show();
     QTest::keyClick(form->Board(), Qt::Key_E, Qt::NoModifier);
     EXPECT_EQ(form->StatusPanel()->MoveEntry()->text(), u"e");
+    // The letters that follow go on from the first; they do not replace it.
+    QTest::keyClicks(form->StatusPanel()->MoveEntry(), QStringLiteral("2e4"));
+    EXPECT_EQ(form->StatusPanel()->MoveEntry()->text(), u"e2e4");
 
     QString preset;
     SetTextAsker([&preset](const QString&, const QString&, const QString& text) -> std::optional<QString> {
