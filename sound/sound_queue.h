@@ -24,6 +24,8 @@ public:
     void Prepend(const QString& item);
     // Drops every waiting item; the one playing goes on to its end.
     void Clear();
+    // The same, but items equal to the one given stay where they are.
+    void ClearKeeping(const QString& kept);
     QStringList Items() const;
 
     // The head item, now playing; nothing when the queue is empty.

@@ -85,7 +85,9 @@ void TSoundSystem::QueuePause()
 
 void TSoundSystem::ClearSoundQueue()
 {
-    queue_.Clear();
+    // A piece that has just landed is heard even when the words about it
+    // replace those still waiting.
+    queue_.ClearKeeping(placeSoundItem);
     // A worker that was not playing finds nothing on waking and would go
     // back to sleep with the indicator still shown.
     if (!Busy()) {

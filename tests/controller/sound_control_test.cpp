@@ -95,6 +95,26 @@ TEST_F(SoundControl, BlackSpeaksInItsOwnVoiceAndCheckIsAnnounced)
             "Female/h", "Female/5", "Female/mate"}));
 }
 
+// The flag falls between moves, in a refresh of the clocks; the sound of
+// it is heard at every level, and nothing is spoken.
+TEST_F(SoundControl, AFallenFlagIsHeardAtEveryLevel)
+{
+    for (const int audioType : {1, 2, 3}) {
+        SCOPED_TRACE(audioType);
+        Options.AudioType = audioType;
+        Options.TimeLimitType = time_control::GameTime;
+        Options.MinsPerGame = 1;
+        Options.UserLimit = time_control::UserLosesGame;
+        auto form = MakeForm();
+        form->PlayBothExecute();
+        Heard(*form);
+        Advance(61000);
+        form->AppIdle();
+        ASSERT_TRUE(form->GameOver());
+        EXPECT_EQ(Heard(*form), QStringList {"Ding"});
+    }
+}
+
 TEST_F(SoundControl, ThePlayersClockPressClicksUnlessTheProgramPressesIt)
 {
     Options.AudioType = 1;

@@ -219,6 +219,9 @@ TEST_F(SoundSystemTest, ThePlaceSoundFollowsTheSoundPlayingAndNeverHoldsTheWindo
     system.LoadPlaceSound();
     system.PlayPlaceSound(1);
     EXPECT_TRUE(device.Played().isEmpty());
+    // The narration of the move clears what waits, but not the landing.
+    system.ClearSoundQueue();
+    system.QueueSound(Options.ClickSound);
     device.release.set_value();
     system.WaitForSpeech();
     thread.Terminate();
