@@ -12,6 +12,7 @@
 #include "engine/engine_interface.h"
 #include "settings/data_folder.h"
 #include "settings/options.h"
+#include "sound/sound_system.h"
 #include "support/busy_delay.h"
 
 #include <algorithm>
@@ -97,5 +98,53 @@ BENCHMARK(BM_EventLoopGapDuringSearch)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
+
+// Two moves entered at once with every move spoken: the second waits for the
+// first one's words, and the window must stay live meanwhile. Without a sound
+// server each sound still takes its time, on the worker's thread; the place
+// sound takes its own on the window's.
+void BM_EventLoopGapWhileSpeaking(benchmark::State& state)
+{
+    MakeApplication();
+    DataDir = QStringLiteral(QUARVEL_DATA_DIR);
+    setDelayCount(1000);
+    for (auto _ : state) {
+        SetSearchOptions(5);
+        Options.AudioType = 3;
+        auto owned = std::make_unique<TChessForm>();
+        TChessForm& form = *owned;
+        form.show();
+        QCoreApplication::processEvents();
+        form.PlayBothExecute();
+
+        qint64 longestNs = 0;
+        QElapsedTimer sinceTick;
+        QElapsedTimer spoken;
+        sinceTick.start();
+        spoken.start();
+        bool moved = false;
+        QEventLoop loop;
+        QTimer probe;
+        probe.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            longestNs = std::max(longestNs, sinceTick.nsecsElapsed());
+            sinceTick.restart();
+            if ((moved && !form.Sound().Busy()) || spoken.hasExpired(GiveUpMs)) {
+                loop.quit();
+            }
+        });
+        probe.start(1);
+        QTimer::singleShot(0, &form, [&] {
+            form.EnterMove(QStringLiteral("e2e4"));
+            form.EnterMove(QStringLiteral("e7e5"));
+            moved = true;
+        });
+        loop.exec();
+        state.counters["longest_gap_ms"] = static_cast<double>(longestNs) / 1e6;
+        state.counters["spoken_s"] = static_cast<double>(spoken.elapsed()) / 1e3;
+        form.close();
+    }
+}
+BENCHMARK(BM_EventLoopGapWhileSpeaking)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace

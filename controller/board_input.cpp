@@ -355,8 +355,8 @@ void TChessForm::keyPressEvent(QKeyEvent* event)
 bool TChessForm::TypeOntoBoard(QChar typed)
 {
     const QChar upper = typed.toUpper();
-    const bool startsMove = (typed >= u'1' && typed <= u'8') || (upper >= u'A' && upper <= u'H') || upper == u'K'
-        || upper == u'O' || PieceKindFromLetter(typed) != 0;
+    const bool startsMove = (typed >= u'1' && typed <= u'8') || (upper >= u'A' && upper <= u'H')
+        || upper == u'K' || upper == u'O' || PieceKindFromLetter(typed) != 0;
     if (!startsMove || TextBoxHasFocus() || busyDepth > 0) {
         return false;
     }
@@ -368,8 +368,13 @@ bool TChessForm::TypeOntoBoard(QChar typed)
         return false;
     }
     if (moveEntry->isVisibleTo(this)) {
+        // The line takes the keys that follow after the first: a focus
+        // given by a shortcut would select the letter, and the next key
+        // would replace it.
         moveEntry->setText(typed);
-        moveEntry->setFocus(Qt::ShortcutFocusReason);
+        moveEntry->setFocus(Qt::OtherFocusReason);
+        moveEntry->deselect();
+        moveEntry->end(false);
     } else {
         EnterMoveDialog(typed);
     }

@@ -80,6 +80,11 @@ bool Rotated(const TCommandSituation& s)
     return s.boardRotated;
 }
 
+bool MovePlayed(const TCommandSituation& s)
+{
+    return s.movePlayed;
+}
+
 bool HasGameName(const TCommandSituation& s)
 {
     return s.hasGameName;
@@ -138,6 +143,26 @@ constexpr TCommandRule Rules[] = {
     {TCommand::MoveResign, "Resign", UsersMove, Never},
     {TCommand::MoveOfferDraw, "OfferDraw", UsersMove, Never},
     {TCommand::MoveComment, "Comment", Always, Never},
+    {TCommand::SpeakMove, "SpeakMove", MovePlayed, Never},
+    {TCommand::SpeakRank1, "SpeakRank1", Always, Never},
+    {TCommand::SpeakRank2, "SpeakRank2", Always, Never},
+    {TCommand::SpeakRank3, "SpeakRank3", Always, Never},
+    {TCommand::SpeakRank4, "SpeakRank4", Always, Never},
+    {TCommand::SpeakRank5, "SpeakRank5", Always, Never},
+    {TCommand::SpeakRank6, "SpeakRank6", Always, Never},
+    {TCommand::SpeakRank7, "SpeakRank7", Always, Never},
+    {TCommand::SpeakRank8, "SpeakRank8", Always, Never},
+    {TCommand::SpeakFileA, "SpeakFileA", Always, Never},
+    {TCommand::SpeakFileB, "SpeakFileB", Always, Never},
+    {TCommand::SpeakFileC, "SpeakFileC", Always, Never},
+    {TCommand::SpeakFileD, "SpeakFileD", Always, Never},
+    {TCommand::SpeakFileE, "SpeakFileE", Always, Never},
+    {TCommand::SpeakFileF, "SpeakFileF", Always, Never},
+    {TCommand::SpeakFileG, "SpeakFileG", Always, Never},
+    {TCommand::SpeakFileH, "SpeakFileH", Always, Never},
+    {TCommand::SpeakWhite, "SpeakWhite", Always, Never},
+    {TCommand::SpeakBlack, "SpeakBlack", Always, Never},
+    {TCommand::SpeakStatus, "SpeakStatus", Always, Never},
 };
 
 static_assert(std::size(Rules) == CommandCount);

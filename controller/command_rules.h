@@ -40,9 +40,30 @@ enum class TCommand : std::uint8_t {
     MoveResign,
     MoveOfferDraw,
     MoveComment,
+    // The read-outs of the Speak menu.
+    SpeakMove,
+    SpeakRank1,
+    SpeakRank2,
+    SpeakRank3,
+    SpeakRank4,
+    SpeakRank5,
+    SpeakRank6,
+    SpeakRank7,
+    SpeakRank8,
+    SpeakFileA,
+    SpeakFileB,
+    SpeakFileC,
+    SpeakFileD,
+    SpeakFileE,
+    SpeakFileF,
+    SpeakFileG,
+    SpeakFileH,
+    SpeakWhite,
+    SpeakBlack,
+    SpeakStatus,
 };
 
-inline constexpr int CommandCount = static_cast<int>(TCommand::MoveComment) + 1;
+inline constexpr int CommandCount = static_cast<int>(TCommand::SpeakStatus) + 1;
 
 // The state of the game the rules look at.
 struct TCommandSituation {
@@ -63,6 +84,9 @@ struct TCommandSituation {
     bool computerSearching = false;
     // A move has been recorded since the game began.
     bool movesRecorded = false;
+    // The board shows the position after a move of the game, not its start
+    // (the current ply is at or past the start ply).
+    bool movePlayed = false;
     bool boardRotated = false;
     // The game was loaded from or saved to a file.
     bool hasGameName = false;

@@ -68,6 +68,9 @@ void TChessForm::ExecuteCommand(TCommand command)
             (this->*runner.run)();
         }
     }
+    if (command >= TCommand::SpeakMove && command <= TCommand::SpeakStatus && CommandAllowed(command)) {
+        SpeakExecute(command);
+    }
     // A checkable action flips itself when triggered; the rules have the
     // last word, whether the command ran or not.
     RefreshCommands();
@@ -85,6 +88,7 @@ TCommandSituation TChessForm::CommandSituation() const
     situation.clockRunning = activeClock != nullptr && activeClock->Running();
     situation.stopThinkingArmed = stopThinkingEnabled;
     situation.movesRecorded = record.EndPly > record.StartPly;
+    situation.movePlayed = record.CurrentPly >= record.StartPly;
     situation.computerSearching = gameMode == TGameMode::Playing && GetEngineState() == StateThinking;
     situation.boardRotated = Options.BoardRotated;
     situation.hasGameName = !gameName.isEmpty();

@@ -19,6 +19,7 @@
 #include "settings/message_catalog.h"
 #include "settings/messages.h"
 #include "settings/options.h"
+#include "sound/sound_system.h"
 #include "view/board_panel.h"
 #include "view/controls/clock_face.h"
 #include "view/move_list.h"
@@ -331,6 +332,7 @@ void TChessForm::EffectOptions()
     // The piece set may have changed; the window loaded the first one when
     // it was built, before the first pieces were drawn.
     LoadPieceSet();
+    Sound().LoadPlaceSound();
     RefreshPlayerLabels();
     RedrawForm();
     ResizeFormFromOptions();

@@ -13,6 +13,7 @@
 #include "settings/message_catalog.h"
 #include "settings/options.h"
 #include "settings/settings_file.h"
+#include "sound/sound_system.h"
 #include "view/controls/clock_face.h"
 
 using namespace engine;
@@ -229,8 +230,10 @@ void TChessForm::StartNextMove()
 void TChessForm::ClockChange()
 {
     clockPress = TClockPress::Pressed;
-    // The clock-press sound belongs to the sound worker, which does not
-    // exist yet; without AutoPress the press would be heard here.
+    // A clock pressed for the player by the program makes no sound.
+    if (!Options.AutoPress) {
+        Sound().PlayClickSound(Options.AudioType);
+    }
 }
 
 void TChessForm::ClockClick()
@@ -325,6 +328,8 @@ void TChessForm::BoardRetractMove(const MoveRecord& move)
 void TChessForm::MoveExecuted(const MoveRecord& move)
 {
     if (gameMode != TGameMode::Loading) {
+        // The narration of one move ends before the next is shown.
+        WaitForSpeech();
         board->BoardExecuteMove(move);
         if (!shownImage) {
             board->DebugBoard();

@@ -5,6 +5,8 @@
 #include "settings/message_catalog.h"
 #include "settings/options.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -116,6 +118,13 @@ void TChessForm::ReportGameState(int level)
     if (gameMode != TGameMode::QuickReplay) {
         board->ResetSquares();
         ShowMessageLine();
+        // The worker speaks while the game goes on; nothing here waits for
+        // it. A flag falls in a plain refresh, which narrates nothing: the
+        // end of a game is always heard.
+        NarrateGameState(ended ? std::max(level, 2) : level, status);
+        if (level > 1 || ended) {
+            Announce(statusLine + u' ' + statusDetail);
+        }
         if (ended) {
             SetBoardCursorBusy(false);
             StopThinking();

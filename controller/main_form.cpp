@@ -17,6 +17,8 @@
 #include "settings/options.h"
 #include "settings/recent_files.h"
 #include "settings/window_settings.h"
+#include "sound/sound_system.h"
+#include "sound/sound_thread.h"
 #include "support/busy_delay.h"
 #include "support/error_log.h"
 #include "view/controls/clock_face.h"
@@ -64,6 +66,7 @@ void TChessForm::FormCreate()
     connect(&finishTimer, &QTimer::timeout, this, &TChessForm::FinishTimerTimer);
 
     BuildWindow();
+    CreateSound();
     // The game files reach the clipboard through the text store.
     TextStore.setClipboardSource([] { return QApplication::clipboard()->text(); });
     TextStore.setClipboardSink([](const QString& text) { QApplication::clipboard()->setText(text); });
@@ -166,7 +169,9 @@ void TChessForm::BuildWindow()
     setCentralWidget(central);
     BuildMenus();
     BuildBoardMenu();
+    BuildSpeakMenu();
     BuildButtonBar();
+    NameForAssistiveTechnology();
 }
 
 void TChessForm::BuildMenus()
@@ -334,6 +339,7 @@ void TChessForm::FormDestroy()
     finishTimer.stop();
     engine::StopThinking();
     engine::CloseEngine();
+    DestroySound();
     record.ClearHistory();
     setRotateBoardHook({});
     if (Debug) {

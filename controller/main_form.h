@@ -35,6 +35,10 @@ class TBoardPanel;
 class TClockFace;
 class TConsoleInterface;
 class TStatusPanel;
+class TAudioSink;
+class TSoundSystem;
+class TSoundThread;
+class TAnnouncer;
 
 // Whether the clock has been pressed since the last move.
 enum class TClockPress : std::uint8_t {
@@ -56,6 +60,12 @@ class TChessForm : public QMainWindow, public TRecordHost, public TBoardHost, pu
 public:
     explicit TChessForm(const TStartSwitches& switches = {}, QWidget* parent = nullptr);
     ~TChessForm() override;
+
+    // Where sounds are played; tests put a recorder in place of the sound
+    // server before they make a window.
+    using TAudioSinkFactory = std::function<std::unique_ptr<TAudioSink>()>;
+    static void SetAudioSinkFactory(TAudioSinkFactory factory);
+    TSoundSystem& Sound() const { return *sound; }
 
     // Commands. Each does nothing while its rule (command_rules.h) says it
     // is disabled, and so nothing while BusyDepth is above zero.
@@ -136,6 +146,7 @@ public:
     void PieceDragDrop(TPieceSprite* sprite, engine::SquarePair target) override;
     void PieceEndDrag(TPieceSprite* sprite) override;
     void BoardRebuiltFromPictures(const engine::BoardImage& image) override;
+    void PlayPlaceSound() override;
     void PieceDropIfOk(engine::SquarePair target, TPieceSprite* sprite);
     void StartClickMove(TPieceSprite* sprite);
     void CancelClickMove(bool hideCursor);
@@ -241,6 +252,8 @@ public:
     QToolBar* ButtonBar() const { return buttonBar; }
     // The text box that has the keyboard focus, or none.
     QWidget* FocusedMemo() const { return focusedMemo; }
+    // What was last said to a screen reader.
+    TAnnouncer* Announcer() const { return announcer; }
 
     // Layout and status display (form_layout.cpp).
     // The tool bar's thickness on the left or at the top, or 0.
@@ -351,8 +364,26 @@ private:
     bool ClickMovesPieces() const;
     void EscapeKeyPress();
     bool TextBoxHasFocus() const;
-    // Speaks the keyboard cursor's square once narration exists.
-    void SpeakMoveCursor() { }
+    // Speaks the keyboard cursor's square (at AudioType 2 or more).
+    void SpeakMoveCursor();
+
+    // Sound (sound_control.cpp): the worker's lifetime, the read-outs, and
+    // the narration of each new game state.
+    void CreateSound();
+    void DestroySound();
+    void BuildSpeakMenu();
+    void SpeakExecute(TCommand command);
+    void NarrateGameState(int level, int status);
+    // Lets the narration of the last move end before the next is shown.
+    void WaitForSpeech();
+
+    // Screen readers (accessibility.cpp): names for the window's parts, the
+    // game described on the board and the move list, and announcements.
+    void NameForAssistiveTechnology();
+    void DescribeForAssistiveTechnology();
+    void Announce(const QString& text);
+    // "e2: White Pawn", as the keyboard cursor's square is announced.
+    QString AnnouncedSquare(engine::SquarePair square) const;
 
     // Layout helpers (form_layout.cpp).
     void BuildStatusPanel(QWidget* parent);
@@ -467,6 +498,10 @@ private:
     std::optional<TPgnGameList> keptGames;
     QMenu* fileMenu = nullptr;
     TFileChooser fileChooser;
+    TAnnouncer* announcer = nullptr;
+    std::unique_ptr<TSoundSystem> sound;
+    // Declared after the system it plays from, so it ends first.
+    std::unique_ptr<TSoundThread> soundThread;
     // Standard input read as console commands (/X, or input from a pipe
     // or a file); it starts reading once the start-up files are loaded.
     std::unique_ptr<TConsoleInterface> console;

@@ -181,6 +181,7 @@ void TChessForm::UpdateTurnStatus()
     }
     statusPanel->MoveList()->Refresh();
     BuildNarration();
+    DescribeForAssistiveTechnology();
     UpdateModeStatus();
     // A fresh game or position has a reset engine while its idle state is
     // unchanged: the search of the game before must not stay on show.
@@ -189,11 +190,11 @@ void TChessForm::UpdateTurnStatus()
     }
 }
 
-// The narration box will describe the position in words; until then it
-// stays empty and only the position box is written.
+// The position in words, and as a FEN line below it.
 void TChessForm::BuildNarration()
 {
-    statusPanel->NarrateMemo()->setPlainText(PositionNarration(record, GameInfo.Opening, gameOver).join(u'\n'));
+    statusPanel->NarrateMemo()->setPlainText(
+        PositionNarration(record, GameInfo.Opening, gameOver).join(u'\n'));
     statusPanel->LayoutMemo()->setPlainText(FormatMessage(msg::FenLine, BoardCurrentFEN(record)));
 }
 

@@ -18,6 +18,8 @@ packages=(
   python3-fontforge
   # reading WAV files and playing them through the sound server
   libsndfile1-dev libpulse-dev
+  # the speech synthesiser the build speaks the voices with
+  espeak-ng
   # a virtual display for looking at the program without a screen
   xvfb xauth
   # the icon's sizes rendered from its SVG; checks of the desktop entry and

@@ -131,8 +131,8 @@ void SetAudioDefaults(TOptionsRec& rec)
     // Spoken full moves suit screen-reader users best. The live flag decides,
     // so the options dialog's defaults follow how the program is being used.
     rec.AudioType = Options.ScreenReader ? 3 : 2;
-    rec.WhiteVoice = QStringLiteral("English Female");
-    rec.BlackVoice = QStringLiteral("English Male");
+    rec.WhiteVoice = QStringLiteral("Female");
+    rec.BlackVoice = QStringLiteral("Male");
     rec.PlaceSound = QStringLiteral("Place.wav");
     rec.ClickSound = QStringLiteral("Click.wav");
     rec.TakeSound = QStringLiteral("Chomp.wav");

@@ -1,5 +1,7 @@
 #include "sound/sound_queue.h"
 
+#include <algorithm>
+
 void TSoundQueue::Append(const QString& item)
 {
     {
@@ -9,11 +11,29 @@ void TSoundQueue::Append(const QString& item)
     changed_.notify_all();
 }
 
+void TSoundQueue::Prepend(const QString& item)
+{
+    {
+        std::lock_guard guard(lock_);
+        items_.push_front(item);
+    }
+    changed_.notify_all();
+}
+
 void TSoundQueue::Clear()
 {
     {
         std::lock_guard guard(lock_);
         items_.clear();
+    }
+    changed_.notify_all();
+}
+
+void TSoundQueue::ClearKeeping(const QString& kept)
+{
+    {
+        std::lock_guard guard(lock_);
+        std::erase_if(items_, [&kept](const QString& item) { return item != kept; });
     }
     changed_.notify_all();
 }

@@ -19,8 +19,13 @@ public:
     // Appends and wakes the worker; a wake can never be lost, because the
     // worker checks for items under the same lock it sleeps on.
     void Append(const QString& item);
+    // Puts an item before every waiting one: it plays as soon as the sound
+    // playing now has ended.
+    void Prepend(const QString& item);
     // Drops every waiting item; the one playing goes on to its end.
     void Clear();
+    // The same, but items equal to the one given stay where they are.
+    void ClearKeeping(const QString& kept);
     QStringList Items() const;
 
     // The head item, now playing; nothing when the queue is empty.

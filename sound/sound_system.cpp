@@ -24,6 +24,10 @@ QByteArray ReadSoundFile(const QString& path)
     return file.readAll();
 }
 
+// The queue's item for the place sound, which plays from memory; no path
+// or alert code can look like it.
+const QString placeSoundItem = QStringLiteral("\x01place");
+
 // Keeps the window answering while a wait lasts, and sleeps on the queue
 // rather than spinning.
 constexpr std::chrono::milliseconds pumpSlice {10};
@@ -81,7 +85,9 @@ void TSoundSystem::QueuePause()
 
 void TSoundSystem::ClearSoundQueue()
 {
-    queue_.Clear();
+    // A piece that has just landed is heard even when the words about it
+    // replace those still waiting.
+    queue_.ClearKeeping(placeSoundItem);
     // A worker that was not playing finds nothing on waking and would go
     // back to sleep with the indicator still shown.
     if (!Busy()) {
@@ -91,6 +97,12 @@ void TSoundSystem::ClearSoundQueue()
 
 void TSoundSystem::PlaySoundItem(const QString& item)
 {
+    if (item == placeSoundItem) {
+        const QByteArray image = PlaceSoundImage();
+        std::lock_guard guard(device_);
+        sink_->Play(image);
+        return;
+    }
     const QString code = AlertSoundFile(item);
     const QString path = code.isEmpty() ? item : dataFolder_ + code;
     std::lock_guard guard(device_);
@@ -126,19 +138,33 @@ void TSoundSystem::PlayTakenItem(const QString& item)
 
 void TSoundSystem::LoadPlaceSound()
 {
-    placeImage_ = ReadSoundFile(ResolveSoundFile(Options.PlaceSound, dataFolder_));
+    QByteArray image = ReadSoundFile(ResolveSoundFile(Options.PlaceSound, dataFolder_));
+    std::lock_guard guard(placeLock_);
+    placeImage_ = std::move(image);
+}
+
+QByteArray TSoundSystem::PlaceSoundImage() const
+{
+    std::lock_guard guard(placeLock_);
+    return placeImage_;
 }
 
 void TSoundSystem::PlayPlaceSound(int level)
 {
-    if (level < 1 || placeImage_.isEmpty()) {
+    const QByteArray image = PlaceSoundImage();
+    if (level < 1 || image.isEmpty()) {
+        return;
+    }
+    if (workerRunning_) {
+        queue_.Prepend(placeSoundItem);
+        ShowIndicator();
         return;
     }
     while (!device_.try_lock()) {
         pump_();
     }
     std::lock_guard guard(device_, std::adopt_lock);
-    sink_->Play(placeImage_);
+    sink_->Play(image);
 }
 
 void TSoundSystem::PlayClickSound(int level)

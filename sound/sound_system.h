@@ -60,9 +60,12 @@ public:
 
     // Reads the PlaceSound option's file into memory (empty when it has none).
     void LoadPlaceSound();
-    const QByteArray& PlaceSoundImage() const { return placeImage_; }
-    // At level 1 or more plays the place sound from memory at once, after
-    // the sound playing now (never cutting into it), the window kept live.
+    QByteArray PlaceSoundImage() const;
+    // At level 1 or more plays the place sound from memory, right after the
+    // sound playing now (never cutting into it) and before any waiting one.
+    // With the worker running it is handed to the worker at the head of the
+    // queue, so the window never waits for the device; without one it is
+    // played here, the window kept live while the device is busy.
     void PlayPlaceSound(int level);
     // At level 1 or more queues the ClickSound option's sound.
     void PlayClickSound(int level);
@@ -90,6 +93,8 @@ private:
     // Held while a sound plays: the sink serves one sound at a time.
     std::mutex device_;
     std::atomic<bool> workerRunning_ {false};
+    // Read by the worker while the window may load another.
+    mutable std::mutex placeLock_;
     QByteArray placeImage_;
     EventPump pump_;
     IndicatorHook indicator_;

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPlainTextEdit>
 
 #include "view/controls/clock_face.h"
@@ -46,6 +48,30 @@ QLabel* MakeLabel(const QString& name, const QRect& bounds, QWidget* parent)
     label->setObjectName(name);
     label->setGeometry(bounds);
     return label;
+}
+
+// A loudspeaker with two sound waves, drawn at the screen's resolution.
+QPixmap SpeakerPicture(int size, qreal ratio, const QColor& ink)
+{
+    QPixmap picture(QSize(size, size) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 16.0, size / 16.0);
+    QPainterPath cone;
+    cone.moveTo(1.5, 6);
+    cone.lineTo(4.5, 6);
+    cone.lineTo(8.5, 2.5);
+    cone.lineTo(8.5, 13.5);
+    cone.lineTo(4.5, 10);
+    cone.lineTo(1.5, 10);
+    cone.closeSubpath();
+    painter.fillPath(cone, ink);
+    painter.setPen(QPen(ink, 1.4, Qt::SolidLine, Qt::RoundCap));
+    painter.drawArc(QRectF(6.5, 5, 5, 6), -50 * 16, 100 * 16);
+    painter.drawArc(QRectF(5.5, 2.5, 9, 11), -55 * 16, 110 * 16);
+    return picture;
 }
 
 // A read-only text box in the parent's colour until it takes the focus.
@@ -137,8 +163,12 @@ void TStatusPanel::BuildLeftColumn()
     modeBevel = MakeBevel(QStringLiteral("ModeBevel"), ModeBounds, this);
     modeLabel = MakeLabel(QStringLiteral("ModeLabel"), modeBevel->rect().adjusted(3, 1, -3, -1), modeBevel);
     modeLabel->setWordWrap(true);
-    // Shown while sounds play, once there are sounds.
+    // Shown while sounds play.
     audioImage = MakeLabel(QStringLiteral("AudioImage"), {}, this);
+    audioImage->setPixmap(
+        SpeakerPicture(AudioImageSize, devicePixelRatioF(), palette().color(QPalette::WindowText)));
+    audioImage->setToolTip(tr("Speaking"));
+    audioImage->setAccessibleName(tr("Sound playing"));
     audioImage->hide();
 
     gameClock = MakeClock(QStringLiteral("GameClockFace"), this);

@@ -34,9 +34,13 @@ TCommandSituation With(TCommandSituation s, const std::function<void(TCommandSit
     return s;
 }
 
-// The commands every state allows (Reopen also needs a game file).
+// The commands every state allows (Reopen also needs a game file, and
+// Speak Move a move to speak).
 const Commands AlwaysOn = {FileNew, FileOpen, FileSave, FileSaveAs, FileExit, PlayClearBoard, PlayRotateBoard,
-    PlayEnterPosition, PlayCopyGame, PlayPasteGame, PlayEmailGame, PlayGameInfo, MoveComment};
+    PlayEnterPosition, PlayCopyGame, PlayPasteGame, PlayEmailGame, PlayGameInfo, MoveComment, SpeakRank1,
+    SpeakRank2, SpeakRank3, SpeakRank4, SpeakRank5, SpeakRank6, SpeakRank7, SpeakRank8, SpeakFileA,
+    SpeakFileB, SpeakFileC, SpeakFileD, SpeakFileE, SpeakFileF, SpeakFileG, SpeakFileH, SpeakWhite,
+    SpeakBlack, SpeakStatus};
 
 Commands Plus(Commands commands, std::initializer_list<TCommand> more)
 {
@@ -114,8 +118,9 @@ TEST(CommandRules, EachStateEnablesAndChecksItsCommands)
                 [](auto& s) {
                     s.gameOver = true;
                     s.movesRecorded = true;
+                    s.movePlayed = true;
                 }),
-            Plus(AlwaysOn, {PlayBoardSetup}), {}},
+            Plus(AlwaysOn, {PlayBoardSetup, SpeakMove}), {}},
         {"a game ended before its first move",
             With(Situation(Mode::Stopped, Kind::TwoPlayer, 0), [](auto& s) { s.gameOver = true; }),
             Plus(AlwaysOn, {PlayBoardSetup, PlayBoardSettings}), {}},
@@ -190,7 +195,7 @@ TEST_F(CommandStates, MenusFollowTheRulesAndDisabledCommandsDoNothing)
                 ASSERT_TRUE(form.EnterMove(QStringLiteral("e2e4")));
                 form.ResignExecute();
             },
-            Plus(AlwaysOn, {PlayBoardSetup})},
+            Plus(AlwaysOn, {PlayBoardSetup, SpeakMove})},
         {"analysing", [](TChessForm& form) { form.AnalyseExecute(); },
             Union({AlwaysOn, PlayKinds, UsersMoves, {PlayBoardSetup, PlayBoardSettings, MoveStopThinking}})},
         {"a quick hint",

@@ -9,6 +9,7 @@
 #include "settings/data_folder.h"
 #include "settings/language_file.h"
 #include "settings/options.h"
+#include "sound/audio_sink.h"
 #include "support/busy_delay.h"
 #include "view/controls/clock_time.h"
 
@@ -29,10 +30,38 @@ std::uint32_t FakeTicks()
     return 1000 + ++engineCalls / 4;
 }
 
+class TFakeSink : public TAudioSink {
+public:
+    explicit TFakeSink(std::shared_ptr<TPlayedSounds> played)
+        : played(std::move(played))
+    { }
+    bool Play(const QByteArray& wav) override
+    {
+        played->Add(wav);
+        return wav.startsWith("RIFF");
+    }
+
+private:
+    std::shared_ptr<TPlayedSounds> played;
+};
+
 } // namespace
+
+void TPlayedSounds::Add(const QByteArray& wav)
+{
+    std::lock_guard guard(lock);
+    played.append(wav);
+}
+
+QList<QByteArray> TPlayedSounds::Take()
+{
+    std::lock_guard guard(lock);
+    return std::exchange(played, {});
+}
 
 void ControllerTest::SetUp()
 {
+    TChessForm::SetAudioSinkFactory([played = sounds] { return std::make_unique<TFakeSink>(played); });
     fakeNow = 10 * 3600 * 1000;
     engineCalls = 0;
     clock_time::SetNowSource(&FakeNow);
@@ -61,6 +90,7 @@ void ControllerTest::SetUp()
 
 void ControllerTest::TearDown()
 {
+    TChessForm::SetAudioSinkFactory({});
     setMessageBoxPresenter(previousPresenter);
     clock_time::SetNowSource(nullptr);
     engine::SetTickSource(nullptr);

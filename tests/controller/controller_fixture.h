@@ -5,12 +5,24 @@
 #include "controller/main_form.h"
 #include "settings/message_box.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <ostream>
+
+// Stands in for the sound server: every sound is over at once, and the
+// images played are kept in order for the tests to read.
+class TPlayedSounds {
+public:
+    void Add(const QByteArray& wav);
+    QList<QByteArray> Take();
+
+private:
+    std::mutex lock;
+    QList<QByteArray> played;
+};
 
 // Drives the main window offscreen on fake time: the clocks read a "now"
 // the test moves on, and the engine's ticks advance with the work it does,
@@ -31,6 +43,8 @@ protected:
 
     // Texts of the message boxes shown, and the answer every question gets.
     QStringList shown;
+    // What the windows made by this test played.
+    std::shared_ptr<TPlayedSounds> sounds = std::make_shared<TPlayedSounds>();
     TMsgButton answer = TMsgButton::Ok;
 
 private:

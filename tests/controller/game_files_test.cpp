@@ -380,6 +380,9 @@ TEST_F(GameFiles, TypingOnTheBoardStartsAMoveOrInSetUpAPosition)
     form->show();
     QTest::keyClick(form->Board(), Qt::Key_E, Qt::NoModifier);
     EXPECT_EQ(form->StatusPanel()->MoveEntry()->text(), u"e");
+    // The letters that follow go on from the first; they do not replace it.
+    QTest::keyClicks(form->StatusPanel()->MoveEntry(), QStringLiteral("2e4"));
+    EXPECT_EQ(form->StatusPanel()->MoveEntry()->text(), u"e2e4");
 
     QString preset;
     SetTextAsker([&preset](const QString&, const QString&, const QString& text) -> std::optional<QString> {

@@ -278,7 +278,7 @@ TEST_F(OptionsTest, ResetGivesTheDocumentedDefaults)
         {"KingChar", std::to_string('K')},
         {"NoPieceChar", std::to_string(' ')},
         {"AudioType", "2"},
-        {"WhiteVoice", "English Female"},
+        {"WhiteVoice", "Female"},
         {"CastleSound", ""},
         {"CheckSound", "+"},
         {"OutOfTimeSound", "Ding.wav"},
@@ -479,8 +479,8 @@ TEST_F(OptionsTest, PieceKindFromLetter)
 TEST_F(OptionsTest, VoiceFolders)
 {
     const QString data = QStringLiteral("/usr/share/quarvel/");
-    EXPECT_EQ(VoiceFolder(0, data), u"/usr/share/quarvel/voices/English Female/");
-    EXPECT_EQ(VoiceFolder(1, data), u"/usr/share/quarvel/voices/English Male/");
+    EXPECT_EQ(VoiceFolder(0, data), u"/usr/share/quarvel/voices/Female/");
+    EXPECT_EQ(VoiceFolder(1, data), u"/usr/share/quarvel/voices/Male/");
     Options.BlackVoice = QStringLiteral("(none)");
     EXPECT_EQ(VoiceFolder(1, data), u"");
 }

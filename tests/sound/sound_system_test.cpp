@@ -1,5 +1,6 @@
 #include <QFile>
 
+#include "sound/sound_files.h"
 #include "sound/sound_thread.h"
 #include "tests/sound/sound_fixture.h"
 
@@ -202,7 +203,7 @@ public:
 
 } // namespace
 
-TEST_F(SoundSystemTest, ThePlaceSoundWaitsForTheSoundPlayingWithTheWindowLive)
+TEST_F(SoundSystemTest, ThePlaceSoundFollowsTheSoundPlayingAndNeverHoldsTheWindow)
 {
     auto gated = std::make_unique<TGatedSink>();
     TGatedSink& device = *gated;
@@ -211,7 +212,32 @@ TEST_F(SoundSystemTest, ThePlaceSoundWaitsForTheSoundPlayingWithTheWindowLive)
     thread.StartWorker();
     system.QueueSound(Options.TakeSound);
     device.started.get_future().wait();
+    system.QueueSound(Options.ClickSound);
 
+    // The take sound is still playing: the landing returns at once all the
+    // same, and its sound comes next, before the click that was waiting.
+    system.LoadPlaceSound();
+    system.PlayPlaceSound(1);
+    EXPECT_TRUE(device.Played().isEmpty());
+    // The narration of the move clears what waits, but not the landing.
+    system.ClearSoundQueue();
+    system.QueueSound(Options.ClickSound);
+    device.release.set_value();
+    system.WaitForSpeech();
+    thread.Terminate();
+    EXPECT_EQ(device.Played(),
+        QStringList({QStringLiteral("Chomp.wav"), QStringLiteral("Place.wav"), QStringLiteral("Click.wav")}));
+}
+
+TEST_F(SoundSystemTest, WithoutAWorkerThePlaceSoundWaitsForTheDeviceWithTheWindowLive)
+{
+    auto gated = std::make_unique<TGatedSink>();
+    TGatedSink& device = *gated;
+    TSoundSystem system(std::move(gated), data);
+    // A sound playing on another thread holds the device, as a read-out
+    // would while the worker is being stopped.
+    std::thread other([this, &system] { system.PlaySoundItem(ResolveSoundFile(Options.TakeSound, data)); });
+    device.started.get_future().wait();
     int pumped = 0;
     system.setEventPump([&] {
         if (pumped++ == 0) {
@@ -221,8 +247,7 @@ TEST_F(SoundSystemTest, ThePlaceSoundWaitsForTheSoundPlayingWithTheWindowLive)
     });
     system.LoadPlaceSound();
     system.PlayPlaceSound(1);
-    thread.Terminate();
-
+    other.join();
     EXPECT_GE(pumped, 1);
     EXPECT_EQ(device.Played(), QStringList({QStringLiteral("Chomp.wav"), QStringLiteral("Place.wav")}));
 }
