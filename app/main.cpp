@@ -1,6 +1,8 @@
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QIcon>
 
+#include "console/console_interface.h"
 #include "controller/main_form.h"
 #include "controller/switches.h"
 #include "dialogs/form_translation.h"
@@ -31,13 +33,18 @@ int main(int argc, char** argv)
     TApplication app(argc, argv);
     TApplication::setApplicationName(QStringLiteral("quarvel"));
     TApplication::setApplicationDisplayName(QStringLiteral("Chess Quarvel Educational Computer"));
+    // The desktop pairs the window with the installed menu entry and icon.
+    TApplication::setDesktopFileName(QStringLiteral("quarvel"));
+    TApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("quarvel")));
     InstallMessageDialogPresenter();
     // The engine finds its opening library from the first game on.
     book::InstallOpeningBook();
     InstallFormTranslation();
 
     // The switches choose the application mode, and with it the settings file.
-    const TStartSwitches switches = ReadParamSwitches(TApplication::arguments().mid(1));
+    TStartSwitches switches = ReadParamSwitches(TApplication::arguments().mid(1));
+    // A script piped or redirected into the program drives the window.
+    switches.Console = switches.Console || StandardInputIsFed();
     FindDataDir();
     SetCommandLineSquareSize(std::max(switches.SquareSizeOverride, 0));
     // Only ordinary use and the saver configuration own the file they read;

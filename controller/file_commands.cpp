@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 
+#include "console/console_interface.h"
 #include "controller/main_form.h"
 #include "dialogs/enter_text_dialog.h"
 #include "dialogs/game_history_menu.h"
@@ -119,6 +120,10 @@ void TChessForm::FileOpenExecute()
     const QString name = ChooseFile(false);
     if (!name.isEmpty()) {
         LoadGame(name);
+    }
+    // Console commands act on the game the command line opened.
+    if (console && !closing) {
+        console->Start();
     }
 }
 
@@ -231,7 +236,14 @@ void TChessForm::EnterPositionDialog(const QString& preset)
 {
     const std::optional<QString> text = EnterText(this, FormatMessage(msg::EnterPositionCaption),
         FormatMessage(msg::EnterPositionHeading), preset, EnterPositionHelpContext);
-    if (!text || busyDepth > 0 || !OkToCloseForm()) {
+    if (text && busyDepth == 0) {
+        EnterPositionText(*text);
+    }
+}
+
+void TChessForm::EnterPositionText(const QString& fen)
+{
+    if (!OkToCloseForm()) {
         return;
     }
     AbandonSearch();
@@ -241,7 +253,7 @@ void TChessForm::EnterPositionDialog(const QString& preset)
     if (before == TGameMode::BoardSetup) {
         SetGameMode(TGameMode::Stopped);
     }
-    if (!commands.EnterFENPosition(*text) && before == TGameMode::BoardSetup) {
+    if (!commands.EnterFENPosition(fen) && before == TGameMode::BoardSetup) {
         SetGameMode(TGameMode::BoardSetup);
     }
     RefreshBoard();
@@ -258,11 +270,27 @@ void TChessForm::EnterMoveDialog(const QString& preset)
 
 void TChessForm::StartupAndEnterMoves(const QString& text)
 {
-    if (text.trimmed().isEmpty() || !UserMayEnterMove() || FlagHasFallen()) {
+    const QString words = text.simplified();
+    if (words.isEmpty() || !UserMayEnterMove() || FlagHasFallen()) {
+        return;
+    }
+    // A lone word that is no move is refused with the record's message
+    // before the game starts, so a typing slip does not start the clocks.
+    if (!words.contains(u' ') && !MoveTextReadable(words)) {
+        commands.EnterMove(words);
         return;
     }
     StartupGame();
     commands.EnterMoveString(text);
+}
+
+// After a list of moves the game goes on: the computer answers when the
+// list left the move to it.
+void TChessForm::MoveStringEntered()
+{
+    RefreshBoard();
+    UpdateTurnStatus();
+    StartNextMove();
 }
 
 void TChessForm::CommentExecute()
@@ -336,6 +364,10 @@ void TChessForm::LoadStartFiles()
             return;
         }
         LoadGame(name);
+    }
+    // Console commands act on the game the command line opened.
+    if (console && !closing) {
+        console->Start();
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "console/console_interface.h"
 #include "controller/preview_host.h"
 #include "engine/engine_interface.h"
 #include "files/text_store.h"
@@ -23,6 +24,7 @@
 #include "view/controls/clock_face.h"
 
 #include <chrono>
+#include <unistd.h>
 
 namespace {
 
@@ -125,6 +127,11 @@ void TChessForm::FormCreate()
             child->setMouseTracking(true);
         }
         qApp->installEventFilter(this);
+    }
+    // The console reads from ordinary use only: the saver and viewer roles
+    // are started by other programs, whose input is not meant for us.
+    if (switches.Console && appMode == TAppMode::Normal) {
+        console = std::make_unique<TConsoleInterface>(*this, STDIN_FILENO, &WriteConsoleLine);
     }
     SetFormCaption();
     UpdateTurnStatus();
@@ -324,6 +331,7 @@ void TChessForm::FormActivate()
 void TChessForm::FormDestroy()
 {
     ++busyDepth;
+    console.reset();
     if (appMode == TAppMode::SaverRun) {
         qApp->removeEventFilter(this);
     }

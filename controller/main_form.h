@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include "console/console_host.h"
 #include "controller/app_mode.h"
 #include "controller/command_rules.h"
 #include "controller/switches.h"
@@ -32,6 +33,7 @@ class QToolBar;
 class QWindow;
 class TBoardPanel;
 class TClockFace;
+class TConsoleInterface;
 class TStatusPanel;
 class TAudioSink;
 class TSoundSystem;
@@ -52,7 +54,7 @@ enum class TClockPress : std::uint8_t {
 // run and owns the game, the clocks and the board pictures. Its methods are
 // spread over files by concern: start-up, the idle loop and closing, game
 // flow, the computer player, time controls and the commands.
-class TChessForm : public QMainWindow, public TRecordHost, public TBoardHost {
+class TChessForm : public QMainWindow, public TRecordHost, public TBoardHost, public TConsoleHost {
     Q_OBJECT
 
 public:
@@ -298,6 +300,26 @@ public:
     void PositionEntered() override;
     void MoveDelayPause() override;
     bool Terminating() const override { return closing; }
+    void MoveStringEntered() override;
+
+    // The console's command words (console_commands.cpp).
+    bool ConsoleBusy() const override;
+    void ConsoleNewGame() override;
+    void ConsoleQuit() override;
+    void ConsoleForce() override;
+    void ConsoleGo() override;
+    void ConsoleSetSearchDepth(int depth) override;
+    void ConsoleUserMove(const QString& text) override;
+    void ConsoleMoveNow() override;
+    bool ConsoleDeclinesDraw() const override;
+    void ConsoleResult(const QString& word) override;
+    void ConsoleSetBoard(const QString& fen) override;
+    void ConsoleTakeBack(int plies) override;
+    void ConsoleAnalyse() override;
+    // Sets up the position of a FEN as Enter Position does after its dialog.
+    void EnterPositionText(const QString& fen);
+    // Takes back plies one at a time; stops where Undo would.
+    void TakeBackPlies(int plies);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -480,6 +502,9 @@ private:
     std::unique_ptr<TSoundSystem> sound;
     // Declared after the system it plays from, so it ends first.
     std::unique_ptr<TSoundThread> soundThread;
+    // Standard input read as console commands (/X, or input from a pipe
+    // or a file); it starts reading once the start-up files are loaded.
+    std::unique_ptr<TConsoleInterface> console;
 };
 
 // Raises BusyDepth for its lifetime, so commands do not nest inside the

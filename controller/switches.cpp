@@ -19,8 +19,12 @@ std::uint64_t HostAfter(const QStringList& arguments, qsizetype index)
     if (index + 1 >= arguments.size()) {
         return 0;
     }
+    // Decimal as the saver hosts write it; screen lockers and xwininfo
+    // write X11 window ids in hexadecimal with "0x".
+    const QString text = arguments.at(index + 1).trimmed();
+    const bool hex = text.startsWith(u"0x", Qt::CaseInsensitive);
     bool ok = false;
-    const qulonglong id = arguments.at(index + 1).trimmed().toULongLong(&ok);
+    const qulonglong id = hex ? text.mid(2).toULongLong(&ok, 16) : text.toULongLong(&ok, 10);
     return ok ? id : 0;
 }
 
@@ -72,6 +76,9 @@ TStartSwitches ReadParamSwitches(const QStringList& arguments)
             break;
         case u'T':
             result.RunMinutes = Number(value).value_or(60);
+            break;
+        case u'X':
+            result.Console = true;
             break;
         case u'V':
             result.AppMode = TAppMode::ViewGame;

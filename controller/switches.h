@@ -21,6 +21,8 @@ struct TStartSwitches {
     bool RotateAtStart = false; // /Q
     bool Maximized = false; // /M
     bool Debug = false; // /DEBUG
+    // /X: standard input carries console commands even from a terminal.
+    bool Console = false;
     // The host window after A or P; 0 for none.
     std::uint64_t PreviewHost = 0;
     // /T: minutes of run time (60 when the value is no number).

@@ -6,8 +6,9 @@
 
 namespace engine_program {
 
-FdLineReader::FdLineReader(int fd)
+FdLineReader::FdLineReader(int fd, int stopFd)
     : Fd(fd)
+    , StopFd(stopFd)
 { }
 
 std::optional<InputLine> FdLineReader::Next(bool wait)
@@ -34,12 +35,16 @@ bool FdLineReader::Ended() const
 // when nothing arrived.
 bool FdLineReader::ReadMore(bool wait)
 {
-    pollfd poller {Fd, POLLIN, 0};
-    const int ready = poll(&poller, 1, wait ? -1 : 0);
+    pollfd pollers[2] {{Fd, POLLIN, 0}, {StopFd, POLLIN, 0}};
+    const int ready = poll(pollers, StopFd >= 0 ? 2 : 1, wait ? -1 : 0);
     if (ready < 0 && errno == EINTR) {
         return false;
     }
     if (ready == 0) {
+        return false;
+    }
+    if (StopFd >= 0 && pollers[1].revents != 0) {
+        AtEnd = true;
         return false;
     }
     char buffer[4096];

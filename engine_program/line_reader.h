@@ -30,10 +30,12 @@ public:
     virtual bool Ended() const = 0;
 };
 
-// Reads a file descriptor (standard input) with poll and read.
+// Reads a file descriptor (standard input) with poll and read. A stop
+// descriptor, when given, ends the input as soon as it becomes readable, so
+// another thread can end a reader that waits for a line.
 class FdLineReader : public LineSource {
 public:
-    explicit FdLineReader(int fd);
+    explicit FdLineReader(int fd, int stopFd = -1);
     std::optional<InputLine> Next(bool wait) override;
     bool Ended() const override;
 
@@ -43,6 +45,7 @@ private:
     void FinishLine();
 
     int Fd;
+    int StopFd;
     bool AtEnd = false;
     std::string Partial;
     bool PartialTooLong = false;

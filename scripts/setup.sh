@@ -22,6 +22,9 @@ packages=(
   espeak-ng
   # a virtual display for looking at the program without a screen
   xvfb xauth
+  # the icon's sizes rendered from its SVG; checks of the desktop entry and
+  # the software-centre description that the install test runs
+  qt6-svg-dev desktop-file-utils appstream
 )
 
 missing=()

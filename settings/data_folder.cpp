@@ -67,8 +67,11 @@ QString UserConfigDir(const QString& xdgConfigHome, const QString& home)
         + u'/';
 }
 
-QString ChooseSettingsDir(const QString& dataDir, const QString& configDir)
+QString ChooseSettingsDir(const QString& dataDir, const QString& configDir, const QString& appDir)
 {
+    if (WithSeparator(dataDir) != WithSeparator(appDir)) {
+        return configDir;
+    }
     const QFileInfo folder(dataDir);
     const QFileInfo settings(dataDir + QStringLiteral("Default.ini"));
     const bool usable
@@ -97,5 +100,8 @@ void FindDataDir()
     const QString home = QDir::homePath();
     DataDir = ChooseDataDir(DataDirCandidates(
         AppDir, qEnvironmentVariable("XDG_DATA_HOME"), qEnvironmentVariable("XDG_DATA_DIRS"), home));
-    SettingsDir = ChooseSettingsDir(DataDir, UserConfigDir(qEnvironmentVariable("XDG_CONFIG_HOME"), home));
+    SettingsDir
+        = ChooseSettingsDir(DataDir, UserConfigDir(qEnvironmentVariable("XDG_CONFIG_HOME"), home), AppDir);
+    // Like the settings, the error log of an installed program is the user's.
+    SetErrorLogBesideProgram(DataDir == AppDir);
 }

@@ -38,9 +38,11 @@ QString ChooseDataDir(const QStringList& candidates);
 // or relative.
 QString UserConfigDir(const QString& xdgConfigHome, const QString& home);
 
-// DataDir when the folder is writable and so is "Default.ini" in it (when it
-// exists); otherwise the user's configuration folder.
-QString ChooseSettingsDir(const QString& dataDir, const QString& configDir);
+// DataDir when it is the program's own folder (a build, or a copy carried
+// around whole), writable, and so is "Default.ini" in it (when it exists);
+// otherwise the user's configuration folder. An installed program shares
+// its data with every user, so it never keeps one user's files there.
+QString ChooseSettingsDir(const QString& dataDir, const QString& configDir, const QString& appDir);
 
 // The path of the file in the folder, matching the name without regard to
 // case when no file has exactly that name (so "English" finds "english.lng"

@@ -10,6 +10,7 @@
 namespace {
 
 QString logPathOverride;
+bool besideProgram = true;
 
 QString stateFolder()
 {
@@ -52,6 +53,11 @@ QString DefaultErrorLogPath()
     return program.absolutePath() + u'/' + BaseFileName(program.fileName()) + QStringLiteral(".err");
 }
 
+void SetErrorLogBesideProgram(bool beside)
+{
+    besideProgram = beside;
+}
+
 void setErrorLogPath(const QString& path)
 {
     logPathOverride = path;
@@ -65,7 +71,7 @@ void WriteErrorLog(const QString& text)
         return;
     }
     const QString primary = DefaultErrorLogPath();
-    if (appendTo(primary, bytes)) {
+    if (besideProgram && appendTo(primary, bytes)) {
         return;
     }
     const QString folder = stateFolder();

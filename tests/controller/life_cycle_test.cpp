@@ -13,8 +13,6 @@
 #include "settings/settings_file.h"
 #include "view/board_panel.h"
 #include "view/status_panel.h"
-#include "view/board_panel.h"
-#include "view/status_panel.h"
 
 namespace {
 

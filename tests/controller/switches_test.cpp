@@ -21,6 +21,7 @@ TEST(Switches, ModesHostsAndFiles)
         {"dash c configures", {"-c"}, TAppMode::SaverConfig, 0, {}},
         {"preview host", {"/p", "1234"}, TAppMode::SaverPreview, 1234, {}},
         {"preview host not a number", {"/p", "abc"}, TAppMode::SaverPreview, 0, {}},
+        {"preview host in hexadecimal", {"/p", "0x4A0001c"}, TAppMode::SaverPreview, 0x4A0001c, {}},
         {"password with host", {"a", "77"}, TAppMode::SaverPassword, 77, {}},
         {"viewer", {"/V12"}, TAppMode::ViewGame, 0, {}},
         {"files before and after a switch", {"one.pgn", "/Q", "two.pgn"}, TAppMode::Normal, 0,
@@ -48,13 +49,15 @@ TEST(Switches, ModesHostsAndFiles)
 
 TEST(Switches, ValuesAndTheirDefaults)
 {
-    const TStartSwitches given = ReadParamSwitches({"/B36", "/t15", "/V7", "-m", "/q", "/DEBUG", "g.pgn"});
+    const TStartSwitches given
+        = ReadParamSwitches({"/B36", "/t15", "/V7", "-m", "/q", "/DEBUG", "-xboard", "g.pgn"});
     EXPECT_EQ(given.SquareSizeOverride, 36);
     EXPECT_EQ(given.RunMinutes, 15);
     EXPECT_EQ(given.GotoPlyAtStart, 7);
     EXPECT_TRUE(given.Maximized);
     EXPECT_TRUE(given.RotateAtStart);
     EXPECT_TRUE(given.Debug);
+    EXPECT_TRUE(given.Console);
     EXPECT_EQ(given.Files, QStringList {"g.pgn"});
 
     const TStartSwitches unread = ReadParamSwitches({"/B", "/t", "/Vx", "/Dx"});
@@ -66,6 +69,7 @@ TEST(Switches, ValuesAndTheirDefaults)
     const TStartSwitches absent = ReadParamSwitches({});
     EXPECT_EQ(absent.SquareSizeOverride, 0);
     EXPECT_FALSE(absent.RunMinutes.has_value());
+    EXPECT_FALSE(absent.Console);
 }
 
 } // namespace

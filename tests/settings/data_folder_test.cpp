@@ -60,11 +60,14 @@ TEST_F(DataFolders, UserFilesGoToTheConfigFolderWhenTheDataFolderCannotTakeThem)
 
     const QString data = folder(QStringLiteral("data"));
     const QString config = root.filePath(QStringLiteral("config/quarvel/"));
-    EXPECT_EQ(ChooseSettingsDir(data, config), data);
-    EXPECT_EQ(ChooseSettingsDir(root.filePath(QStringLiteral("missing/")), config), config);
+    EXPECT_EQ(ChooseSettingsDir(data, config, data), data);
+    const QString missing = root.filePath(QStringLiteral("missing/"));
+    EXPECT_EQ(ChooseSettingsDir(missing, config, missing), config);
+    // Installed data is shared by every user, writable or not.
+    EXPECT_EQ(ChooseSettingsDir(data, config, root.filePath(QStringLiteral("bin/"))), config);
     if (geteuid() != 0) { // permissions do not bind root
         QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        EXPECT_EQ(ChooseSettingsDir(data, config), config);
+        EXPECT_EQ(ChooseSettingsDir(data, config, data), config);
         QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 }
