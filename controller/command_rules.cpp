@@ -138,6 +138,9 @@ constexpr TCommandRule Rules[] = {
     {TCommand::MoveResign, "Resign", UsersMove, Never},
     {TCommand::MoveOfferDraw, "OfferDraw", UsersMove, Never},
     {TCommand::MoveComment, "Comment", Always, Never},
+    {TCommand::FilePrintMoves, "FilePrintMoves", Always, Never},
+    {TCommand::FilePrintBoard, "FilePrintBoard", Always, Never},
+    {TCommand::FilePrintSetup, "FilePrintSetup", Always, Never},
 };
 
 static_assert(std::size(Rules) == CommandCount);

@@ -40,9 +40,12 @@ enum class TCommand : std::uint8_t {
     MoveResign,
     MoveOfferDraw,
     MoveComment,
+    FilePrintMoves,
+    FilePrintBoard,
+    FilePrintSetup,
 };
 
-inline constexpr int CommandCount = static_cast<int>(TCommand::MoveComment) + 1;
+inline constexpr int CommandCount = static_cast<int>(TCommand::FilePrintSetup) + 1;
 
 // The state of the game the rules look at.
 struct TCommandSituation {

@@ -52,6 +52,9 @@ void TChessForm::BuildFileMenu()
         {TCommand::FileReopen, "&Reopen", Qt::CTRL | Qt::Key_R},
         {TCommand::FileSave, "&Save", QKeySequence::Save},
         {TCommand::FileSaveAs, "Save &As...", Qt::CTRL | Qt::Key_A},
+        {TCommand::FilePrintMoves, "&Print Moves...", Qt::CTRL | Qt::Key_P},
+        {TCommand::FilePrintBoard, "Print &Board...", Qt::CTRL | Qt::Key_B},
+        {TCommand::FilePrintSetup, "Prin&t Setup...", {}},
     };
     fileMenu = menuBar()->addMenu(tr("&File"));
     fileMenu->setObjectName(QStringLiteral("FileMenu"));

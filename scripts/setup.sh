@@ -20,6 +20,8 @@ packages=(
   libsndfile1-dev libpulse-dev
   # a virtual display for looking at the program without a screen
   xvfb xauth
+  # GIF pictures of the board; reading printed PDFs back in the tests
+  libgif-dev poppler-utils
 )
 
 missing=()
