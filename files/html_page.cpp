@@ -160,13 +160,12 @@ private:
         const QString alt = ply < 0 ? MessageText(msg::DiagramOfPosition)
                                     : FormatMessage(msg::DiagramAfterMove,
                                         MoveNumber(ply) + u' ' + PlyText(record, game.notation, ply));
-        store.StoreWriteLine(
-            QStringLiteral("<tr><td colspan=\"4\"><img src=\"%1\" width=\"%2\" height=\"%3\" "
-                           "alt=\"%4\"></td></tr>")
-                .arg(PictureAddress(picture->source))
-                .arg(picture->width)
-                .arg(picture->height)
-                .arg(HtmlEscaped(alt)));
+        // Joined, not filled in: a percent sign in the address is no placeholder.
+        store.StoreWriteLine(QStringLiteral("<tr><td colspan=\"4\"><img src=\"")
+            + PictureAddress(picture->source) + QStringLiteral("\" width=\"")
+            + QString::number(picture->width) + QStringLiteral("\" height=\"")
+            + QString::number(picture->height) + QStringLiteral("\" alt=\"") + HtmlEscaped(alt)
+            + QStringLiteral("\"></td></tr>"));
         return true;
     }
 

@@ -183,7 +183,21 @@ private:
         }
         // Texts of different fonts on one line share the base line.
         const QFontMetrics metrics(current, &device);
-        painter.drawText(ColumnLeft() + offset, y + layout.lineHeight - metrics.descent(), text);
+        const QPointF start(ColumnLeft() + offset, y + layout.lineHeight - metrics.descent());
+        const int room = layout.columnWidth - offset;
+        const int width = metrics.horizontalAdvance(text);
+        if (width <= room || room <= 0) {
+            painter.drawText(start, text);
+            return;
+        }
+        // A word or a line of columns wider than the column (narrow paper)
+        // is pressed together rather than let run into the next column or
+        // off the page.
+        painter.save();
+        painter.translate(start);
+        painter.scale(double(room) / double(width), 1.0);
+        painter.drawText(QPointF(0, 0), text);
+        painter.restore();
     }
 
     void EndLine()
@@ -277,11 +291,19 @@ private:
         const QFont font = FitFigureFont(style.diagram, device, layout.columnWidth);
         const int square = DiagramSquareSize(style.diagram, font, device);
         const int margin = DiagramMargin(style.diagram, square);
+        const int side = 8 * square + 4 + 2 * margin;
+        // Even the smallest figurine size may be too wide for narrow paper:
+        // the diagram is then drawn smaller.
+        const double scale = std::min(1.0, double(layout.columnWidth) / double(side));
         const int gap = square / 2;
-        const int height = 8 * square + 4 + 2 * margin;
+        const int height = static_cast<int>(side * scale);
         y += gap;
         MakeRoom(height + gap);
-        DrawDiagram(job.record.BoardAt(ply), painter, style.diagram, font, ColumnLeft(), square, margin, y);
+        painter.save();
+        painter.translate(ColumnLeft(), y);
+        painter.scale(scale, scale);
+        DrawDiagram(job.record.BoardAt(ply), painter, style.diagram, font, 0, square, margin, 0);
+        painter.restore();
         y += height + gap;
         painter.setFont(current);
     }
