@@ -11,6 +11,8 @@
 #include "support/gui/open_with_shell.h"
 #include "view/board_panel.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double HighResolution = 300.0;
@@ -23,6 +25,7 @@ QImage TChessForm::BoardPicture() const
     const double dpi = Options.HighResGraphic ? HighResolution : screenDpi;
     const double scale = dpi / screenDpi;
     QImage picture((QSizeF(board->size()) * scale).toSize(), QImage::Format_RGB32);
+    const bool oneBit = Options.PrintBoardColor == clBlack;
     picture.fill(board->palette().window().color());
     {
         // Drawn at the screen's resolution and scaled, so the texts keep
@@ -35,7 +38,14 @@ QImage TChessForm::BoardPicture() const
     }
     picture.setDotsPerMeterX(DotsPerMeter(dpi));
     picture.setDotsPerMeterY(DotsPerMeter(dpi));
-    if (Options.PrintBoardColor == clBlack) {
+    if (oneBit) {
+        // The panel's grey around the squares would come out as a dot
+        // pattern on paper.
+        const QRgb panel = board->palette().window().color().rgb();
+        for (int y = 0; y < picture.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+            std::replace(line, line + picture.width(), panel, qRgb(255, 255, 255));
+        }
         return OneBitImage(picture, TOneBitMode::Dither);
     }
     return picture;

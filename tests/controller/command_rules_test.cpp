@@ -36,7 +36,8 @@ TCommandSituation With(TCommandSituation s, const std::function<void(TCommandSit
 
 // The commands every state allows (Reopen also needs a game file).
 const Commands AlwaysOn = {FileNew, FileOpen, FileSave, FileSaveAs, FileExit, PlayClearBoard, PlayRotateBoard,
-    PlayEnterPosition, PlayCopyGame, PlayPasteGame, PlayEmailGame, PlayGameInfo, MoveComment};
+    PlayEnterPosition, PlayCopyGame, PlayPasteGame, PlayEmailGame, PlayGameInfo, MoveComment, FilePrintMoves,
+    FilePrintBoard, FilePrintSetup};
 
 Commands Plus(Commands commands, std::initializer_list<TCommand> more)
 {
