@@ -93,6 +93,9 @@ QString TChessForm::ChooseFile(bool save)
     QFileDialog dialog(this);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // Saving asks about an existing file itself (replace, or add a game to
+    // a library); the dialog asking first would put the question twice.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setProperty("helpContext", save ? SaveHelpContext : OpenHelpContext);
     dialog.setNameFilters(filters);
     if (filterIndex >= 0 && filterIndex < filters.size()) {

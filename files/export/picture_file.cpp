@@ -6,6 +6,7 @@
 
 #include "files/export/gif_writer.h"
 #include "files/file_kinds.h"
+#include "support/save_file.h"
 
 #include <cmath>
 
@@ -66,8 +67,5 @@ bool WritePictureFile(const QImage& picture, const QString& fileName, QString* e
         file.cancelWriting();
         return Fail(error, reason);
     }
-    if (!file.commit()) {
-        return Fail(error, file.errorString());
-    }
-    return true;
+    return CommitSaveFile(file, error);
 }

@@ -16,6 +16,7 @@
 #include "controller_fixture.h"
 #include "long_game.h"
 #include "settings/options.h"
+#include "tests/support/file_size_limit.h"
 #include "view/board_panel.h"
 
 #include <cmath>
@@ -474,6 +475,19 @@ TEST_F(Export, AFailedExportSaysWhyAndKeepsTheOlderPage)
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "OLD PAGE");
     EXPECT_TRUE(opened.isEmpty());
+
+    // A disk that fills up while the pictures are written.
+    ASSERT_TRUE(QFile::remove(blocker.fileName()));
+    shown.clear();
+    {
+        const TFileSizeLimit fullDisk(200);
+        form->SaveGame(page);
+    }
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[1].contains(QStringLiteral("could not be written"))) << shown[1].toStdString();
+    old.close();
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "OLD PAGE");
 
     struct Case {
         const char* name;
