@@ -80,6 +80,8 @@ void TChessForm::FilePrintMovesExecute()
     }
     const TScoreSheetJob job {record, GameInfo, Options.Notation, DocumentTitle(gameName),
         target.printRange() == QPrinter::Selection, CopiesToPrint(target),
+        target.printRange() == QPrinter::PageRange ? target.fromPage() : 0,
+        target.printRange() == QPrinter::PageRange ? target.toPage() : 0,
         [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }};
     PrintScoreSheet(painter, target, ScoreSheetStyleFromOptions(), job);
     painter.end();

@@ -80,12 +80,18 @@ void TChessForm::SaveHTML(const QString& fileName)
         return THtmlPicture {folderName + u'/' + name, static_cast<int>(picture.width() * shown),
             static_cast<int>(picture.height() * shown)};
     };
-    if (!WriteHtmlPage(TextStore, {record, GameInfo, Options.Notation, Options.PrintFixed}, writePicture)) {
+    const bool hadFolder = QFileInfo(folder).isDir();
+    const bool written
+        = WriteHtmlPage(TextStore, {record, GameInfo, Options.Notation, Options.PrintFixed}, writePicture);
+    if (!written || !TextStore.StoreCommit()) {
+        if (written) {
+            ErrorMessage(msg::FileUnwritable, fileName);
+        }
         TextStore.StoreEnd();
-        return;
-    }
-    if (!TextStore.StoreCommit()) {
-        ErrorMessage(msg::FileUnwritable, fileName);
+        // A folder made for this page goes again when it stayed empty.
+        if (!hadFolder) {
+            QDir().rmdir(folder);
+        }
         return;
     }
     ShowDocument(fileName);

@@ -12,11 +12,14 @@ bool RunPrintDialog(QPrinter& printer, bool offerSelection, QWidget* parent)
     dialog.setObjectName(
         offerSelection ? QStringLiteral("PrintMovesDialog") : QStringLiteral("PrintBoardDialog"));
     QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile
-        | QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies;
+        | QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies
+        | QAbstractPrintDialog::PrintPageRange;
     if (offerSelection) {
         options |= QAbstractPrintDialog::PrintSelection;
     }
     dialog.setOptions(options);
+    // Page numbers are known only once the pages are laid out.
+    dialog.setMinMax(1, 9999);
     TranslateForm(&dialog);
     return dialog.exec() == QDialog::Accepted;
 }

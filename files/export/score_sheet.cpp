@@ -135,11 +135,17 @@ private:
 
     void PageHeader()
     {
-        if (pagesPrinted > 0) {
-            device.newPage();
-        }
-        ++pagesPrinted;
         ++pageNumber;
+        // Pages outside the chosen range are laid out but not drawn.
+        if (job.firstPage > 0 && (pageNumber < job.firstPage || pageNumber > job.lastPage)) {
+            painter.setClipRect(QRect());
+        } else {
+            if (pagesPrinted > 0) {
+                device.newPage();
+            }
+            ++pagesPrinted;
+            painter.setClipping(false);
+        }
         const QFont keep = current;
         SetFont(headerFont);
         const QFontMetrics metrics(headerFont, &device);

@@ -44,8 +44,11 @@ struct TScoreSheetJob {
     bool selection = false;
     // Each copy starts on a page of its own, numbered from 1.
     int copies = 1;
+    // Only the pages numbered from the first to the last; 0 for all.
+    int firstPage = 0;
+    int lastPage = 0;
     // Called after each move, so the window stays responsive.
-    std::function<void()> afterMove;
+    std::function<void()> afterMove = {};
 };
 
 // Prints onto the device, whose first page the painter has begun; further

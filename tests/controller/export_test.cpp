@@ -454,6 +454,26 @@ TEST_F(Export, ALongGameFitsEveryPaperSize)
             EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("300.")));
         }
     }
+
+    // Pages 2 to 3 of the three of the A4 sheet, as the print dialog's
+    // range sets them.
+    Options.PrintFixed = true;
+    const QString range = ArtifactPath(QStringLiteral("print/long-pages-2-3.pdf"));
+    form->SetPrintChooser([&range](QPrinter& printer, bool) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(range);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 3);
+        return true;
+    });
+    form->ExecuteCommand(TCommand::FilePrintMoves);
+    EXPECT_EQ(PdfPages(range), 2);
+    const QStringList pages = PdfText(range).split(u'\f');
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("game\\.pgn\\s+2\\s*\\n")).match(pages.value(0)).hasMatch());
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("game\\.pgn\\s+3\\s*\\n")).match(pages.value(1)).hasMatch());
 }
 
 TEST_F(Export, AFailedExportSaysWhyAndKeepsTheOlderPage)
