@@ -345,6 +345,24 @@ TEST_F(Export, TheScoreSheetPrintsToPdfWithItsCopiesAndRange)
     }
     EXPECT_FALSE(text.contains(QStringLiteral("Site")));
 
+    // The selection: up to the current move (set here as a jump back in
+    // the game would), whose diagram ends the sheet.
+    TGameRecord& record = const_cast<TGameRecord&>(form->Record());
+    record.CurrentPly = 2;
+    const QString selection = ArtifactPath(QStringLiteral("print/selection.pdf"));
+    form->SetPrintChooser([&selection](QPrinter& printer, bool) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(selection);
+        printer.setPrintRange(QPrinter::Selection);
+        return true;
+    });
+    form->ExecuteCommand(TCommand::FilePrintMoves);
+    const QString selected = PdfText(selection);
+    EXPECT_TRUE(selected.contains(QStringLiteral("2. Nf3"))) << selected.toStdString();
+    EXPECT_FALSE(selected.contains(QStringLiteral("Nc6")));
+    EXPECT_EQ(selected.count(QStringLiteral("A   B   C   D   E   F   G   H")), 2); // one diagram
+    record.CurrentPly = 5;
+
     PrintMovesTo(ArtifactPath(QStringLiteral("print/two-copies.pdf")), 2);
     EXPECT_EQ(PdfPages(artifacts + QStringLiteral("/print/two-copies.pdf")), 2);
     // Each copy numbers its pages from 1.
