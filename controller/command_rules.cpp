@@ -163,6 +163,9 @@ constexpr TCommandRule Rules[] = {
     {TCommand::SpeakWhite, "SpeakWhite", Always, Never},
     {TCommand::SpeakBlack, "SpeakBlack", Always, Never},
     {TCommand::SpeakStatus, "SpeakStatus", Always, Never},
+    {TCommand::FilePrintMoves, "FilePrintMoves", Always, Never},
+    {TCommand::FilePrintBoard, "FilePrintBoard", Always, Never},
+    {TCommand::FilePrintSetup, "FilePrintSetup", Always, Never},
 };
 
 static_assert(std::size(Rules) == CommandCount);

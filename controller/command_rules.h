@@ -61,9 +61,12 @@ enum class TCommand : std::uint8_t {
     SpeakWhite,
     SpeakBlack,
     SpeakStatus,
+    FilePrintMoves,
+    FilePrintBoard,
+    FilePrintSetup,
 };
 
-inline constexpr int CommandCount = static_cast<int>(TCommand::SpeakStatus) + 1;
+inline constexpr int CommandCount = static_cast<int>(TCommand::FilePrintSetup) + 1;
 
 // The state of the game the rules look at.
 struct TCommandSituation {

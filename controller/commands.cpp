@@ -62,6 +62,9 @@ void TChessForm::ExecuteCommand(TCommand command)
         {TCommand::MoveResign, &TChessForm::ResignExecute},
         {TCommand::MoveOfferDraw, &TChessForm::OfferDrawExecute},
         {TCommand::MoveComment, &TChessForm::CommentExecute},
+        {TCommand::FilePrintMoves, &TChessForm::FilePrintMovesExecute},
+        {TCommand::FilePrintBoard, &TChessForm::FilePrintBoardExecute},
+        {TCommand::FilePrintSetup, &TChessForm::FilePrintSetupExecute},
     };
     for (const Runner& runner : runners) {
         if (runner.command == command) {

@@ -53,6 +53,9 @@ void TChessForm::BuildFileMenu()
         {TCommand::FileReopen, "&Reopen", Qt::CTRL | Qt::Key_R},
         {TCommand::FileSave, "&Save", QKeySequence::Save},
         {TCommand::FileSaveAs, "Save &As...", Qt::CTRL | Qt::Key_A},
+        {TCommand::FilePrintMoves, "&Print Moves...", Qt::CTRL | Qt::Key_P},
+        {TCommand::FilePrintBoard, "Print &Board...", Qt::CTRL | Qt::Key_B},
+        {TCommand::FilePrintSetup, "Prin&t Setup...", {}},
     };
     fileMenu = menuBar()->addMenu(tr("&File"));
     fileMenu->setObjectName(QStringLiteral("FileMenu"));
@@ -91,6 +94,9 @@ QString TChessForm::ChooseFile(bool save)
     QFileDialog dialog(this);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // Saving asks about an existing file itself (replace, or add a game to
+    // a library); the dialog asking first would put the question twice.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setProperty("helpContext", save ? SaveHelpContext : OpenHelpContext);
     dialog.setNameFilters(filters);
     if (filterIndex >= 0 && filterIndex < filters.size()) {

@@ -1,8 +1,4 @@
-#include <QDesktopServices>
 #include <QFileInfo>
-#include <QImageWriter>
-#include <QSaveFile>
-#include <QUrl>
 
 #include "controller/main_form.h"
 #include "engine/engine_interface.h"
@@ -48,27 +44,16 @@ void TChessForm::SaveGame(const QString& fileName)
         SavePGN(fileName);
         return;
     case TFileType::Html:
-        InfoMessage(msg::PageExportMissing);
+        SaveHTML(fileName);
         return;
     default:
         break;
     }
-    if (!IsPictureFile(type)) {
+    if (IsPictureFile(type)) {
+        SaveBoardPicture(fileName);
+    } else {
         SaveZorbel3(fileName);
-        return;
     }
-    // A picture of the board as it stands, shown afterwards in the
-    // desktop's viewer (also when the user kept the old picture).
-    if (FileReplaceOrNew(fileName)) {
-        QSaveFile file(fileName);
-        QImageWriter writer(&file, QFileInfo(fileName).suffix().toLatin1());
-        const bool written = file.open(QIODevice::WriteOnly) && writer.write(board->grab().toImage()) && file.commit();
-        if (!written) {
-            ErrorMessage(msg::FileUnwritable, fileName);
-            return;
-        }
-    }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath()));
 }
 
 // Delivers the store's text to its target; a file that could not be

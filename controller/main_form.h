@@ -25,6 +25,8 @@
 #include <random>
 
 class QAction;
+class QImage;
+class QPrinter;
 class QMenu;
 class QKeyEvent;
 class QLabel;
@@ -125,6 +127,25 @@ public:
     using TFileChooser = std::function<QString(
         bool save, const QStringList& filters, int filterIndex, const QString& proposedName)>;
     void SetFileChooser(TFileChooser chooser) { fileChooser = std::move(chooser); }
+
+    // Web pages, board pictures and printing (web_page_export.cpp,
+    // picture_export.cpp, printing.cpp).
+    void SaveHTML(const QString& fileName);
+    void SaveBoardPicture(const QString& fileName);
+    // The board as the window shows it, at the screen's resolution or at
+    // 300 dots per inch (HighResGraphic); one bit per pixel when the
+    // diagram colour (PrintBoardColor) is black.
+    QImage BoardPicture() const;
+    void FilePrintMovesExecute();
+    void FilePrintBoardExecute();
+    void FilePrintSetupExecute();
+    // The print dialog; tests put a chooser in its place. False for Cancel.
+    using TPrintChooser = std::function<bool(QPrinter& printer, bool offerSelection)>;
+    void SetPrintChooser(TPrintChooser chooser) { printChooser = std::move(chooser); }
+    // Shows a saved page or picture with the desktop's program; tests put
+    // a recorder in its place.
+    using TDocumentOpener = std::function<void(const QString& fileName)>;
+    void SetDocumentOpener(TDocumentOpener opener) { documentOpener = std::move(opener); }
 
     // The user's moves: a drop on the board, and typed text ("e2e4", "e7e8q",
     // "Resign", "Draw", "1-0", "1/2-1/2"). False when the move was not made.
@@ -433,6 +454,10 @@ private:
     bool TypeOntoBoard(QChar typed);
     bool TypeIntoComment(const QKeyEvent& key);
     void EnterPositionDialog(const QString& preset);
+    void ShowDocument(const QString& fileName);
+    // The printer, kept from one print to the next with its settings.
+    QPrinter& Printer();
+    bool ChoosePrinter(bool offerSelection);
 
     // The idle loop (idle_loop.cpp).
     void WakeIdle();
@@ -505,6 +530,9 @@ private:
     // Standard input read as console commands (/X, or input from a pipe
     // or a file); it starts reading once the start-up files are loaded.
     std::unique_ptr<TConsoleInterface> console;
+    std::shared_ptr<QPrinter> printer;
+    TPrintChooser printChooser;
+    TDocumentOpener documentOpener;
 };
 
 // Raises BusyDepth for its lifetime, so commands do not nest inside the

@@ -7,6 +7,7 @@
 #include "settings/message_box.h"
 #include "settings/message_catalog.h"
 #include "support/eight_bit_text.h"
+#include "support/save_file.h"
 #include "support/text_lines.h"
 
 #include <algorithm>
@@ -183,7 +184,7 @@ bool TTextStore::WriteFile() const
         file.write(line.toUtf8());
         file.write(lineEnd.toLatin1());
     }
-    return file.commit();
+    return CommitSaveFile(file);
 }
 
 QString TTextStore::JoinedText() const

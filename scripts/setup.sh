@@ -25,6 +25,8 @@ packages=(
   # the icon's sizes rendered from its SVG; checks of the desktop entry and
   # the software-centre description that the install test runs
   qt6-svg-dev desktop-file-utils appstream
+  # GIF pictures of the board; reading printed PDFs back in the tests
+  libgif-dev poppler-utils
 )
 
 missing=()

@@ -42,7 +42,7 @@ inline constexpr int FileUnreadable = 1025; // file name
 inline constexpr int FileUnwritable = 1026; // file name
 inline constexpr int RestoreOwnSettings = 1027;
 inline constexpr int MailFailed = 1028; // reason
-inline constexpr int PageExportMissing = 1029;
+inline constexpr int FileWriteFailed = 1029; // file name, the system's reason
 inline constexpr int ClipboardHoldsNoText = 1030;
 inline constexpr int EnterMoveCaption = 1031;
 inline constexpr int EnterMoveHeading = 1032;
@@ -61,6 +61,11 @@ inline constexpr int SearchDepthUnit = 1051;
 inline constexpr int MoveSpeedUnit = 1052;
 inline constexpr int PixelsUnit = 1053;
 inline constexpr int SecondsUnit = 1054;
+// Web pages, pictures and printing.
+inline constexpr int PictureFolderFailed = 1061; // folder name, the system's reason
+inline constexpr int PrintFailed = 1062; // the printer or PDF file
+inline constexpr int DiagramAfterMove = 1063; // move number and move, e.g. "12... Nf6"
+inline constexpr int DiagramOfPosition = 1064;
 // Colour names 2001 + colour; piece names 2003 + kind (2003 an empty square).
 inline constexpr int FirstColourName = 2001;
 inline constexpr int LastColourName = 2002;
@@ -187,7 +192,7 @@ inline constexpr auto messageCatalog = [] {
         one(FileUnwritable, "s"),
         one(RestoreOwnSettings),
         one(MailFailed, "s"),
-        one(PageExportMissing),
+        one(FileWriteFailed, "ss"),
         one(ClipboardHoldsNoText),
         one(EnterMoveCaption),
         one(EnterMoveHeading),
@@ -205,6 +210,10 @@ inline constexpr auto messageCatalog = [] {
         one(MoveSpeedUnit),
         one(PixelsUnit),
         one(SecondsUnit),
+        one(PictureFolderFailed, "ss"),
+        one(PrintFailed, "s"),
+        one(DiagramAfterMove, "s"),
+        one(DiagramOfPosition),
         TMessageUse {FirstColourName, LastColourName, {}},
         TMessageUse {FirstPieceName, LastPieceName, {}},
         one(EnPassantWord),

@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include "support/eight_bit_text.h"
+#include "support/save_file.h"
 #include "support/text_lines.h"
 
 #include <algorithm>
@@ -182,8 +183,9 @@ ProfileFile::SaveResult ProfileFile::save() const
         file.cancelWriting();
         return {false, error};
     }
-    if (!file.commit()) {
-        return {false, file.errorString()};
+    QString error;
+    if (!CommitSaveFile(file, &error)) {
+        return {false, error};
     }
     return {};
 }

@@ -37,10 +37,10 @@ TCommandSituation With(TCommandSituation s, const std::function<void(TCommandSit
 // The commands every state allows (Reopen also needs a game file, and
 // Speak Move a move to speak).
 const Commands AlwaysOn = {FileNew, FileOpen, FileSave, FileSaveAs, FileExit, PlayClearBoard, PlayRotateBoard,
-    PlayEnterPosition, PlayCopyGame, PlayPasteGame, PlayEmailGame, PlayGameInfo, MoveComment, SpeakRank1,
-    SpeakRank2, SpeakRank3, SpeakRank4, SpeakRank5, SpeakRank6, SpeakRank7, SpeakRank8, SpeakFileA,
-    SpeakFileB, SpeakFileC, SpeakFileD, SpeakFileE, SpeakFileF, SpeakFileG, SpeakFileH, SpeakWhite,
-    SpeakBlack, SpeakStatus};
+    PlayEnterPosition, PlayCopyGame, PlayPasteGame, PlayEmailGame, PlayGameInfo, MoveComment, FilePrintMoves,
+    FilePrintBoard, FilePrintSetup, SpeakRank1, SpeakRank2, SpeakRank3, SpeakRank4, SpeakRank5, SpeakRank6,
+    SpeakRank7, SpeakRank8, SpeakFileA, SpeakFileB, SpeakFileC, SpeakFileD, SpeakFileE, SpeakFileF, SpeakFileG,
+    SpeakFileH, SpeakWhite, SpeakBlack, SpeakStatus};
 
 Commands Plus(Commands commands, std::initializer_list<TCommand> more)
 {

@@ -3,6 +3,7 @@
 
 #include "files/text_store.h"
 #include "files_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -230,6 +231,19 @@ TEST_F(TextStoreTest, AFailedCommitSaysSoAndLeavesTheOldFileWhole)
     }
     EXPECT_EQ(ReadBytes(existing), games.toUtf8());
     EXPECT_FALSE(QFile::exists(PathOf(QStringLiteral("no-such-folder"))));
+
+    // A disk that fills up while the text is written.
+    const QString library = WriteBytes(QStringLiteral("library.pgn"), games.toUtf8());
+    TTextStore store;
+    store.StoreBegin(library);
+    for (int line = 0; line < 500; ++line) {
+        store.StoreWriteLine(QStringLiteral("1. d4 d5 2. c4 e6 3. Nc3 Nf6"));
+    }
+    {
+        const TFileSizeLimit fullDisk(4000);
+        EXPECT_FALSE(store.StoreCommit());
+    }
+    EXPECT_EQ(ReadBytes(library), games.toUtf8());
 }
 
 TEST_F(TextStoreTest, ClipboardAndMailGoThroughTheInstalledEnds)

@@ -1,0 +1,33 @@
+#include "dialogs/print_dialog.h"
+
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "dialogs/form_translation.h"
+
+bool RunPrintDialog(QPrinter& printer, bool offerSelection, QWidget* parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setObjectName(
+        offerSelection ? QStringLiteral("PrintMovesDialog") : QStringLiteral("PrintBoardDialog"));
+    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile
+        | QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies
+        | QAbstractPrintDialog::PrintPageRange;
+    if (offerSelection) {
+        options |= QAbstractPrintDialog::PrintSelection;
+    }
+    dialog.setOptions(options);
+    // Page numbers are known only once the pages are laid out.
+    dialog.setMinMax(1, 9999);
+    TranslateForm(&dialog);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool RunPrintSetupDialog(QPrinter& printer, QWidget* parent)
+{
+    QPageSetupDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("PrintSetupDialog"));
+    TranslateForm(&dialog);
+    return dialog.exec() == QDialog::Accepted;
+}
