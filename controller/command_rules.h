@@ -40,9 +40,18 @@ enum class TCommand : std::uint8_t {
     MoveResign,
     MoveOfferDraw,
     MoveComment,
+    // Going through the record, its marks, and the two ways out of it.
+    MoveUndo,
+    MoveRedo,
+    MoveUndoAll,
+    MoveRedoAll,
+    MoveReplay,
+    MoveBookmark,
+    PlayVariation,
+    PlayOpening,
 };
 
-inline constexpr int CommandCount = static_cast<int>(TCommand::MoveComment) + 1;
+inline constexpr int CommandCount = static_cast<int>(TCommand::PlayOpening) + 1;
 
 // The state of the game the rules look at.
 struct TCommandSituation {
@@ -66,6 +75,19 @@ struct TCommandSituation {
     bool boardRotated = false;
     // The game was loaded from or saved to a file.
     bool hasGameName = false;
+    // The board shows a position after a recorded ply (CurrentPly >=
+    // StartPly), and a recorded ply lies ahead of it (CurrentPly < EndPly - 1).
+    bool movePlayed = false;
+    bool moveAhead = false;
+    // The option that forbids taking moves back in a game that goes on.
+    bool preventUndo = false;
+    // The engine refused the last undo or redo; the command stays off until
+    // the record changes.
+    bool undoRefused = false;
+    bool redoRefused = false;
+    // The game began at the standard position and its first move is still
+    // to be played.
+    bool atInitialStart = false;
 };
 
 struct TCommandState {

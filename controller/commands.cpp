@@ -62,6 +62,14 @@ void TChessForm::ExecuteCommand(TCommand command)
         {TCommand::MoveResign, &TChessForm::ResignExecute},
         {TCommand::MoveOfferDraw, &TChessForm::OfferDrawExecute},
         {TCommand::MoveComment, &TChessForm::CommentExecute},
+        {TCommand::MoveUndo, &TChessForm::MoveUndoExecute},
+        {TCommand::MoveRedo, &TChessForm::MoveRedoExecute},
+        {TCommand::MoveUndoAll, &TChessForm::MoveUndoAllExecute},
+        {TCommand::MoveRedoAll, &TChessForm::MoveRedoAllExecute},
+        {TCommand::MoveReplay, &TChessForm::MoveReplayExecute},
+        {TCommand::MoveBookmark, &TChessForm::MoveBookmarkExecute},
+        {TCommand::PlayVariation, &TChessForm::PlayVariationExecute},
+        {TCommand::PlayOpening, &TChessForm::PlayOpeningExecute},
     };
     for (const Runner& runner : runners) {
         if (runner.command == command) {
@@ -88,6 +96,12 @@ TCommandSituation TChessForm::CommandSituation() const
     situation.computerSearching = gameMode == TGameMode::Playing && GetEngineState() == StateThinking;
     situation.boardRotated = Options.BoardRotated;
     situation.hasGameName = !gameName.isEmpty();
+    situation.movePlayed = record.CurrentPly >= record.StartPly;
+    situation.moveAhead = record.CurrentPly < record.EndPly - 1;
+    situation.preventUndo = Options.PreventUndo;
+    situation.undoRefused = undoRefused;
+    situation.redoRefused = redoRefused;
+    situation.atInitialStart = record.StartsFromInitial && record.CurrentPly < 0;
     return situation;
 }
 

@@ -96,6 +96,7 @@ void TChessForm::GameRestarted()
     statusDetail.clear();
     lastReportedStatus = lastReportedSide = -1;
     gameOver = false;
+    undoRefused = redoRefused = false;
     ShowMessageLine();
     ClearGameInfo(GameInfo);
     RefreshPlayerLabels();
@@ -330,19 +331,9 @@ void TChessForm::MoveExecuted(const MoveRecord& move)
             board->DebugBoard();
         }
     }
+    undoRefused = redoRefused = false;
     if (gameMode != TGameMode::QuickHint) {
         ReportGameState(3);
-    }
-    RefreshCommands();
-}
-
-void TChessForm::MoveRetracted(const MoveRecord& move)
-{
-    if (gameMode != TGameMode::Loading) {
-        board->BoardRetractMove(move);
-        if (!shownImage) {
-            board->DebugBoard();
-        }
     }
     RefreshCommands();
 }
