@@ -347,10 +347,6 @@ void TChessForm::ShowViewerGame()
         TBusy busy(*this);
         LoadPGN({});
     }
-    const TGameMode before = gameMode;
-    gameMode = TGameMode::QuickReplay;
-    commands.GotoMove(switches.GotoPlyAtStart);
-    gameMode = before;
-    RefreshMoveLists();
-    RefreshCommands();
+    // At once, with the turn, the move list and the position texts following.
+    GotoMove(switches.GotoPlyAtStart, true);
 }

@@ -338,6 +338,19 @@ void TChessForm::MoveExecuted(const MoveRecord& move)
     RefreshCommands();
 }
 
+// A list of moves has been played through: the turn after its last move
+// starts, so the computer answers a line that leaves it to move.
+void TChessForm::MoveStringEntered()
+{
+    if (gameOver) {
+        SetGameMode(TGameMode::Stopped);
+    }
+    RefreshBoard();
+    UpdateTurnStatus();
+    StartNextMove();
+    RefreshCommands();
+}
+
 void TChessForm::MoveDelayPause()
 {
     constexpr int HalfSecondMs = 500;

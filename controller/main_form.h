@@ -319,6 +319,7 @@ public:
     void GameRestarted() override;
     void PositionEntered() override;
     void MoveDelayPause() override;
+    void MoveStringEntered() override;
     bool Terminating() const override { return closing; }
 
 protected:

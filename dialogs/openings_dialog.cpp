@@ -116,7 +116,9 @@ TOpeningsDlg::TOpeningsDlg(const TOpeningsTable& table, int rowHeight, QWidget* 
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(true);
     header->setSortIndicator(TOpeningsIndex::CodeColumn, Qt::AscendingOrder);
-    header->resizeSection(TOpeningsIndex::CodeColumn, CodeWidth);
+    // The code's heading keeps room for its sort mark.
+    header->resizeSection(
+        TOpeningsIndex::CodeColumn, std::max(CodeWidth, header->sectionSizeHint(TOpeningsIndex::CodeColumn)));
     header->resizeSection(TOpeningsIndex::NameColumn, NameWidth);
     header->setStretchLastSection(true);
     connect(header, &QHeaderView::sectionClicked, this, &TOpeningsDlg::SortRequest);
@@ -190,7 +192,8 @@ void TOpeningsDlg::FitColumns()
 {
     const QSignalBlocker blocker(header);
     const int width = grid->viewport()->width();
-    const int code = std::min(header->sectionSize(TOpeningsIndex::CodeColumn), CodeMaxWidth);
+    const int codeLimit = std::max(CodeMaxWidth, header->sectionSizeHint(TOpeningsIndex::CodeColumn));
+    const int code = std::min(header->sectionSize(TOpeningsIndex::CodeColumn), codeLimit);
     const int nameLimit = std::min(NameMaxWidth, width - code - ScrollBarRoom);
     const int name = std::clamp(header->sectionSize(TOpeningsIndex::NameColumn), 0, std::max(nameLimit, 0));
     header->resizeSection(TOpeningsIndex::CodeColumn, code);
