@@ -202,7 +202,7 @@ TCommandState CommandState(TCommand command, const TCommandSituation& situation)
     const TCommandRule& rule = RuleOf(command);
     const bool passesBusy = !situation.busy
         || (command == TCommand::MoveStopThinking
-            && ModeIn(situation, {TGameMode::Stopped, TGameMode::Demonstration}));
+            && (situation.jumping || ModeIn(situation, {TGameMode::Stopped, TGameMode::Demonstration})));
     return {rule.enabled(situation) && passesBusy, rule.checked(situation)};
 }
 

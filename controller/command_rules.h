@@ -88,6 +88,8 @@ struct TCommandSituation {
     // The game began at the standard position and its first move is still
     // to be played.
     bool atInitialStart = false;
+    // The board is stepping through the record; Stop Thinking hurries it.
+    bool jumping = false;
 };
 
 struct TCommandState {
@@ -101,7 +103,7 @@ struct TCommandState {
 bool IsComputersTurn(TGameMode mode, TPlayKind kind, int sideToMove);
 
 // While busy every command is held back, except Stop Thinking in a stopped
-// game or a demonstration, which must end a replay under way.
+// game, a demonstration or a jump through the record, which it must hurry.
 TCommandState CommandState(TCommand command, const TCommandSituation& situation);
 
 // Whether the command ever shows checked.

@@ -102,6 +102,7 @@ TCommandSituation TChessForm::CommandSituation() const
     situation.undoRefused = undoRefused;
     situation.redoRefused = redoRefused;
     situation.atInitialStart = record.StartsFromInitial && record.CurrentPly < 0;
+    situation.jumping = jumping;
     return situation;
 }
 
@@ -189,7 +190,7 @@ void TChessForm::StopThinkingExecute()
         return;
     }
     // A demonstration or a long jump in the record runs to its end at once.
-    if (gameMode == TGameMode::Stopped || gameMode == TGameMode::Demonstration) {
+    if (jumping || gameMode == TGameMode::Stopped || gameMode == TGameMode::Demonstration) {
         gameMode = TGameMode::QuickReplay;
         return;
     }

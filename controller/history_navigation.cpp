@@ -2,6 +2,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 
 #include "controller/main_form.h"
 #include "engine/engine_interface.h"
@@ -99,6 +100,7 @@ void TChessForm::ReactivateGame()
 void TChessForm::GotoMove(int ply, bool quick)
 {
     TBusy busy(*this);
+    const QScopedValueRollback jump(jumping, true);
     if (Options.ShowStatus && statusPanel->MoveList()->isVisible()) {
         statusPanel->MoveList()->setFocus(Qt::OtherFocusReason);
     }

@@ -487,6 +487,8 @@ private:
     bool redoRefused = false;
     // A game file is being read: its own opening name stands.
     bool loadingGame = false;
+    // GotoMove is stepping through the record.
+    bool jumping = false;
     TProgramStarter programStarter;
     TOpeningChooser openingChooser;
 };

@@ -140,6 +140,13 @@ TEST(CommandRules, EachStateEnablesAndChecksItsCommands)
                     s.stopThinkingArmed = true;
                 }),
             {MoveStopThinking}, {}},
+        {"busy stepping through the record in play",
+            With(Situation(Mode::Playing, Kind::UserWhite, 0),
+                [](auto& s) {
+                    s.busy = s.jumping = s.stopThinkingArmed = true;
+                    s.movePlayed = true;
+                }),
+            {MoveStopThinking}, {PlayWhite}},
         {"busy in play, thinking",
             With(Situation(Mode::Playing, Kind::UserWhite, 1),
                 [](auto& s) {

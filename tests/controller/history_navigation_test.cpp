@@ -88,6 +88,26 @@ TEST_F(HistoryNavigation, UndoAllAndRedoAllStopAtBookmarks)
     EXPECT_FALSE(form->Record().IsBookmarked(8));
 }
 
+// Slow steps pause between plies; Stop Thinking (Esc) runs the rest at once,
+// even while a game is being played.
+TEST_F(HistoryNavigation, StopThinkingHurriesALongJump)
+{
+    auto form = TwelveMoveGame();
+    Options.FastUndo = false;
+    Options.MoveDelay = 1;
+    int pauses = 0;
+    form->SetPauseWaiter([&](int) {
+        if (++pauses == 2) {
+            form->StopThinkingExecute();
+        }
+    });
+    form->MoveUndoAllExecute();
+    EXPECT_EQ(form->Record().CurrentPly, -1);
+    EXPECT_EQ(pauses, 2);
+    EXPECT_EQ(form->GameMode(), TGameMode::Playing);
+    ExpectBoardFollows(*form);
+}
+
 TEST_F(HistoryNavigation, AgainstTheComputerUndoAndRedoGoAWholeMove)
 {
     auto form = MakeForm();
@@ -298,6 +318,15 @@ TEST_F(Openings, TheChosenLineIsPlayedOntoANewGameOnly)
     EXPECT_FALSE(form->CommandAction(TCommand::PlayOpening)->isEnabled());
     form->ExecuteCommand(TCommand::PlayOpening);
     EXPECT_EQ(asked, 1);
+
+    // A line that leaves the computer to move is answered.
+    auto againstComputer = MakeForm();
+    againstComputer->SetOpeningChooser([] { return QStringLiteral("e2e4"); });
+    againstComputer->PlayWhiteExecute();
+    againstComputer->ExecuteCommand(TCommand::PlayOpening);
+    EXPECT_EQ(againstComputer->Record().EndPly, 1);
+    ASSERT_TRUE(IdleUntilUsersTurn(*againstComputer));
+    EXPECT_EQ(againstComputer->Record().EndPly, 2);
 
     // Cancelled, nothing is played.
     auto fresh = MakeForm();
