@@ -306,6 +306,8 @@ void TChessForm::FocusGrid()
 {
     TMoveGrid* list = statusPanel->MoveList();
     list->Refresh();
+    // What is being typed for the position shown stays in the box.
+    commands.StoreComment(false);
     SetCommentText(commands.CurrentComment());
     if (CommentText().isEmpty() && Options.ShowStatus && list->isVisible()
         && !statusPanel->CommentMemo()->hasFocus()) {

@@ -224,6 +224,13 @@ TEST_F(HistoryNavigation, TheCommentOfThePositionShownFollowsEveryStep)
     EXPECT_EQ(form->CommentText(), QStringLiteral("best by test"));
     form->MoveUndoExecute();
     EXPECT_EQ(form->CommentText(), QString());
+
+    // A click on the move list that goes nowhere keeps what is being typed.
+    form->StatusPanel()->CommentMemo()->setPlainText(QStringLiteral("the start"));
+    emit form->StatusPanel()->MoveList()->plyChosen(0);
+    EXPECT_EQ(form->CommentText(), QStringLiteral("the start"));
+    form->MoveRedoExecute();
+    EXPECT_EQ(form->Record().PreGameComment, QStringLiteral("the start"));
 }
 
 TEST(VariationCommand, TheViewerIsToldThePlyTheSideAndASmallerBoard)
