@@ -317,9 +317,13 @@ bool TChessForm::BoardKeyPress(int key)
     case Qt::Key_Down:
     case Qt::Key_Left:
     case Qt::Key_Right:
-        // Without a visible cursor the arrows belong to the move list.
-        if (TextBoxHasFocus() || !board->MoveCursorVisible()) {
+        if (TextBoxHasFocus()) {
             return false;
+        }
+        // Without a visible cursor the arrows step through the game.
+        if (!board->MoveCursorVisible()) {
+            HistoryKeyPress(key);
+            return true;
         }
         board->StepMoveCursor(key == Qt::Key_Right ? 1
                 : key == Qt::Key_Left              ? -1
@@ -328,6 +332,13 @@ bool TChessForm::BoardKeyPress(int key)
                 : key == Qt::Key_Up ? -1
                                     : 0);
         SpeakMoveCursor();
+        return true;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (TextBoxHasFocus() || board->MoveCursorVisible()) {
+            return false;
+        }
+        HistoryKeyPress(key);
         return true;
     default:
         return false;

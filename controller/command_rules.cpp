@@ -105,6 +105,35 @@ template <TPlayKind Kind> bool PlayingAs(const TCommandSituation& s)
     return s.mode == TGameMode::Playing && s.playKind == Kind;
 }
 
+// Taking moves back: never in self-play, and with PreventUndo only once
+// the game has ended (or before it runs).
+bool UndoAllowed(const TCommandSituation& s)
+{
+    const bool modeAllows = s.gameOver || ModeIn(s, {TGameMode::Stopped, TGameMode::Analysing})
+        || (s.mode == TGameMode::Playing && !s.preventUndo);
+    return s.movePlayed && s.playKind != TPlayKind::AutoPlay && modeAllows && !s.undoRefused;
+}
+
+bool RedoAllowed(const TCommandSituation& s)
+{
+    return s.moveAhead && ModeIn(s, {TGameMode::Stopped, TGameMode::Playing, TGameMode::Analysing})
+        && s.playKind != TPlayKind::AutoPlay && !s.redoRefused;
+}
+
+bool ReplayAllowed(const TCommandSituation& s)
+{
+    return s.movePlayed && s.playKind != TPlayKind::AutoPlay
+        && (s.gameOver || ModeIn(s, {TGameMode::Stopped, TGameMode::Playing, TGameMode::Analysing}));
+}
+
+// An opening is played onto the start of a game, as the user's own moves:
+// not in set-up, where typed moves only slide pieces, and not while the
+// computer is about to play White's first move.
+bool OpeningMayStart(const TCommandSituation& s)
+{
+    return s.atInitialStart && UsersMove(s);
+}
+
 struct TCommandRule {
     TCommand command;
     const char* name;
@@ -166,6 +195,14 @@ constexpr TCommandRule Rules[] = {
     {TCommand::FilePrintMoves, "FilePrintMoves", Always, Never},
     {TCommand::FilePrintBoard, "FilePrintBoard", Always, Never},
     {TCommand::FilePrintSetup, "FilePrintSetup", Always, Never},
+    {TCommand::MoveUndo, "Undo", UndoAllowed, Never},
+    {TCommand::MoveRedo, "Redo", RedoAllowed, Never},
+    {TCommand::MoveUndoAll, "UndoAll", UndoAllowed, Never},
+    {TCommand::MoveRedoAll, "RedoAll", RedoAllowed, Never},
+    {TCommand::MoveReplay, "Replay", ReplayAllowed, Never},
+    {TCommand::MoveBookmark, "Bookmark", Always, Never},
+    {TCommand::PlayVariation, "Variation", Always, Never},
+    {TCommand::PlayOpening, "Opening", OpeningMayStart, Never},
 };
 
 static_assert(std::size(Rules) == CommandCount);
@@ -193,7 +230,7 @@ TCommandState CommandState(TCommand command, const TCommandSituation& situation)
     const TCommandRule& rule = RuleOf(command);
     const bool passesBusy = !situation.busy
         || (command == TCommand::MoveStopThinking
-            && ModeIn(situation, {TGameMode::Stopped, TGameMode::Demonstration}));
+            && (situation.jumping || ModeIn(situation, {TGameMode::Stopped, TGameMode::Demonstration})));
     return {rule.enabled(situation) && passesBusy, rule.checked(situation)};
 }
 

@@ -64,9 +64,18 @@ enum class TCommand : std::uint8_t {
     FilePrintMoves,
     FilePrintBoard,
     FilePrintSetup,
+    // Going through the record, its marks, and the two ways out of it.
+    MoveUndo,
+    MoveRedo,
+    MoveUndoAll,
+    MoveRedoAll,
+    MoveReplay,
+    MoveBookmark,
+    PlayVariation,
+    PlayOpening,
 };
 
-inline constexpr int CommandCount = static_cast<int>(TCommand::FilePrintSetup) + 1;
+inline constexpr int CommandCount = static_cast<int>(TCommand::PlayOpening) + 1;
 
 // The state of the game the rules look at.
 struct TCommandSituation {
@@ -93,6 +102,21 @@ struct TCommandSituation {
     bool boardRotated = false;
     // The game was loaded from or saved to a file.
     bool hasGameName = false;
+    // The board shows a position after a recorded ply (CurrentPly >=
+    // StartPly), and a recorded ply lies ahead of it (CurrentPly < EndPly - 1).
+    bool movePlayed = false;
+    bool moveAhead = false;
+    // The option that forbids taking moves back in a game that goes on.
+    bool preventUndo = false;
+    // The engine refused the last undo or redo; the command stays off until
+    // the record changes.
+    bool undoRefused = false;
+    bool redoRefused = false;
+    // The game began at the standard position and its first move is still
+    // to be played.
+    bool atInitialStart = false;
+    // The board is stepping through the record; Stop Thinking hurries it.
+    bool jumping = false;
 };
 
 struct TCommandState {
@@ -106,7 +130,7 @@ struct TCommandState {
 bool IsComputersTurn(TGameMode mode, TPlayKind kind, int sideToMove);
 
 // While busy every command is held back, except Stop Thinking in a stopped
-// game or a demonstration, which must end a replay under way.
+// game, a demonstration or a jump through the record, which it must hurry.
 TCommandState CommandState(TCommand command, const TCommandSituation& situation);
 
 // Whether the command ever shows checked.

@@ -65,6 +65,14 @@ void TChessForm::ExecuteCommand(TCommand command)
         {TCommand::FilePrintMoves, &TChessForm::FilePrintMovesExecute},
         {TCommand::FilePrintBoard, &TChessForm::FilePrintBoardExecute},
         {TCommand::FilePrintSetup, &TChessForm::FilePrintSetupExecute},
+        {TCommand::MoveUndo, &TChessForm::MoveUndoExecute},
+        {TCommand::MoveRedo, &TChessForm::MoveRedoExecute},
+        {TCommand::MoveUndoAll, &TChessForm::MoveUndoAllExecute},
+        {TCommand::MoveRedoAll, &TChessForm::MoveRedoAllExecute},
+        {TCommand::MoveReplay, &TChessForm::MoveReplayExecute},
+        {TCommand::MoveBookmark, &TChessForm::MoveBookmarkExecute},
+        {TCommand::PlayVariation, &TChessForm::PlayVariationExecute},
+        {TCommand::PlayOpening, &TChessForm::PlayOpeningExecute},
     };
     for (const Runner& runner : runners) {
         if (runner.command == command) {
@@ -95,6 +103,13 @@ TCommandSituation TChessForm::CommandSituation() const
     situation.computerSearching = gameMode == TGameMode::Playing && GetEngineState() == StateThinking;
     situation.boardRotated = Options.BoardRotated;
     situation.hasGameName = !gameName.isEmpty();
+    situation.movePlayed = record.CurrentPly >= record.StartPly;
+    situation.moveAhead = record.CurrentPly < record.EndPly - 1;
+    situation.preventUndo = Options.PreventUndo;
+    situation.undoRefused = undoRefused;
+    situation.redoRefused = redoRefused;
+    situation.atInitialStart = record.StartsFromInitial && record.CurrentPly < 0;
+    situation.jumping = jumping;
     return situation;
 }
 
@@ -182,7 +197,7 @@ void TChessForm::StopThinkingExecute()
         return;
     }
     // A demonstration or a long jump in the record runs to its end at once.
-    if (gameMode == TGameMode::Stopped || gameMode == TGameMode::Demonstration) {
+    if (jumping || gameMode == TGameMode::Stopped || gameMode == TGameMode::Demonstration) {
         gameMode = TGameMode::QuickReplay;
         return;
     }

@@ -1,26 +1,13 @@
 #include <QApplication>
 
+#include <algorithm>
+
 #include "console/console_interface.h"
 #include "controller/main_form.h"
 #include "engine/engine_interface.h"
 #include "settings/options.h"
 
 using namespace engine;
-
-namespace {
-
-// Undo's rule: a move to take back, not while the computer plays itself,
-// and during a game in progress only when the options allow it.
-bool UndoAllowed(const TGameRecord& record, TGameMode mode, TPlayKind kind, bool gameOver, bool busy)
-{
-    if (busy || record.CurrentPly < record.StartPly || kind == TPlayKind::AutoPlay) {
-        return false;
-    }
-    return gameOver || mode == TGameMode::Stopped || mode == TGameMode::Analysing
-        || (mode == TGameMode::Playing && !Options.PreventUndo);
-}
-
-} // namespace
 
 // Lines wait while a command, a wait inside one or any dialog is at work,
 // and for good once the window is closing.
@@ -95,36 +82,10 @@ void TChessForm::ConsoleAnalyse()
 
 void TChessForm::TakeBackPlies(int plies)
 {
-    if (!UndoAllowed(record, gameMode, playKind, gameOver, busyDepth > 0)) {
+    // Undo's own rule, but always a ply at a time, never the whole move
+    // Undo takes against the computer.
+    if (!CommandAllowed(TCommand::MoveUndo)) {
         return;
     }
-    {
-        TBusy busy(*this);
-        AbandonSearch();
-        CancelClickMove(true);
-        for (int i = 0; i < plies && record.CurrentPly >= record.StartPly; ++i) {
-            if (!commands.UndoMove()) {
-                break;
-            }
-        }
-        // A game that ended goes on from the position taken back to,
-        // unless its time is still up.
-        if (gameOver && !TimeRemaining(0)) {
-            gameOver = false;
-        }
-        if (playKind == TPlayKind::Unset || playKind == TPlayKind::AutoPlay) {
-            playKind = TPlayKind::TwoPlayer;
-        }
-        lastReportedStatus = -1;
-        ReportGameState(1);
-        UpdateTurnStatus();
-        RefreshCommands();
-    }
-    if (gameMode != TGameMode::Stopped) {
-        if (ComputersTurn()) {
-            StartNextMove();
-        } else {
-            SetActiveTimer();
-        }
-    }
+    GotoMove(std::max(record.StartPly, record.CurrentPly + 1 - plies), true);
 }

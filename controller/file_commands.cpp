@@ -290,15 +290,6 @@ void TChessForm::StartupAndEnterMoves(const QString& text)
     commands.EnterMoveString(text);
 }
 
-// After a list of moves the game goes on: the computer answers when the
-// list left the move to it.
-void TChessForm::MoveStringEntered()
-{
-    RefreshBoard();
-    UpdateTurnStatus();
-    StartNextMove();
-}
-
 void TChessForm::CommentExecute()
 {
     if (!CommandAllowed(TCommand::MoveComment)) {
@@ -385,10 +376,6 @@ void TChessForm::ShowViewerGame()
         TBusy busy(*this);
         LoadPGN({});
     }
-    const TGameMode before = gameMode;
-    gameMode = TGameMode::QuickReplay;
-    commands.GotoMove(switches.GotoPlyAtStart);
-    gameMode = before;
-    RefreshMoveLists();
-    RefreshCommands();
+    // At once, with the turn, the move list and the position texts following.
+    GotoMove(switches.GotoPlyAtStart, true);
 }

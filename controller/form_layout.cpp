@@ -13,6 +13,7 @@
 
 #include "controller/main_form.h"
 #include "engine/engine_interface.h"
+#include "files/openings_table.h"
 #include "record/notation_writer.h"
 #include "record/position_writer.h"
 #include "settings/message_box.h"
@@ -59,8 +60,9 @@ QFont FixedPitchFont(const QFont& base)
     return font;
 }
 
-// Hands the arrow keys a widget receives to the board first, so a visible
-// keyboard cursor moves even while the move list has the focus.
+// Hands the arrow, Home and End keys a widget receives to the window first,
+// so they move a visible keyboard cursor or step through the game even
+// while the move list has the focus.
 class TArrowKeyRouter : public QObject {
 public:
     TArrowKeyRouter(QObject* parent, std::function<bool(int)> route)
@@ -76,7 +78,8 @@ protected:
         }
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool arrow = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down
-            || key->key() == Qt::Key_Left || key->key() == Qt::Key_Right;
+            || key->key() == Qt::Key_Left || key->key() == Qt::Key_Right || key->key() == Qt::Key_Home
+            || key->key() == Qt::Key_End;
         return arrow && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && route(key->key());
     }
 
@@ -107,6 +110,7 @@ void TChessForm::BuildStatusPanel(QWidget* parent)
     statusPanel->MoveList()->SetRecord(&record, Options.Notation);
     statusPanel->MoveList()->installEventFilter(
         new TArrowKeyRouter(statusPanel, [this](int key) { return BoardKeyPress(key); }));
+    connect(statusPanel->MoveList(), &TMoveGrid::plyChosen, this, &TChessForm::DrawGridMouseUp);
     // Typed moves in any notation the record reads.
     moveEntry = statusPanel->MoveEntry();
     connect(moveEntry, &QLineEdit::returnPressed, this, [this] {
@@ -132,6 +136,11 @@ void TChessForm::BuildButtonBar()
         {"QuickHint", QStyle::SP_DialogHelpButton},
         {"StopThinking", QStyle::SP_MediaStop},
         {"FreezeGame", QStyle::SP_MediaPause},
+        {"UndoAll", QStyle::SP_MediaSkipBackward},
+        {"Undo", QStyle::SP_ArrowBack},
+        {"Redo", QStyle::SP_ArrowForward},
+        {"RedoAll", QStyle::SP_MediaSkipForward},
+        {"Replay", QStyle::SP_BrowserReload},
     };
     for (const auto& [name, icon] : buttons) {
         if (auto* action = findChild<QAction*>(QLatin1String(name))) {
@@ -333,6 +342,8 @@ void TChessForm::EffectOptions()
     // it was built, before the first pieces were drawn.
     LoadPieceSet();
     Sound().LoadPlaceSound();
+    // A new language brings its own openings table.
+    LoadOpeningsTable();
     RefreshPlayerLabels();
     RedrawForm();
     ResizeFormFromOptions();

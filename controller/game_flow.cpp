@@ -97,6 +97,7 @@ void TChessForm::GameRestarted()
     statusDetail.clear();
     lastReportedStatus = lastReportedSide = -1;
     gameOver = false;
+    undoRefused = redoRefused = false;
     ShowMessageLine();
     ClearGameInfo(GameInfo);
     RefreshPlayerLabels();
@@ -335,20 +336,23 @@ void TChessForm::MoveExecuted(const MoveRecord& move)
             board->DebugBoard();
         }
     }
+    undoRefused = redoRefused = false;
     if (gameMode != TGameMode::QuickHint) {
         ReportGameState(3);
     }
     RefreshCommands();
 }
 
-void TChessForm::MoveRetracted(const MoveRecord& move)
+// A list of moves has been played through: the turn after its last move
+// starts, so the computer answers a line that leaves it to move.
+void TChessForm::MoveStringEntered()
 {
-    if (gameMode != TGameMode::Loading) {
-        board->BoardRetractMove(move);
-        if (!shownImage) {
-            board->DebugBoard();
-        }
+    if (gameOver) {
+        SetGameMode(TGameMode::Stopped);
     }
+    RefreshBoard();
+    UpdateTurnStatus();
+    StartNextMove();
     RefreshCommands();
 }
 

@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 #include "controller/main_form.h"
 #include "dialogs/library_progress.h"
@@ -72,6 +73,7 @@ void TChessForm::LoadGame(const QString& fileName)
         StartupAndEnterMoves(clipboardText);
         return;
     }
+    const QScopedValueRollback loading(loadingGame, true);
     if (!OkToCloseForm()) {
         return;
     }
@@ -338,6 +340,7 @@ void TChessForm::FinaliseLoad()
         }
     }
     SetGameMode(TGameMode::Stopped);
+    NameLoadedOpening();
     RefreshBoard();
     UpdateTurnStatus();
     SetStopThinkingEnabled(false);

@@ -11,6 +11,7 @@
 #include "console/console_interface.h"
 #include "controller/preview_host.h"
 #include "engine/engine_interface.h"
+#include "files/openings_table.h"
 #include "files/text_store.h"
 #include "settings/message_box.h"
 #include "settings/message_catalog.h"
@@ -74,6 +75,7 @@ void TChessForm::FormCreate()
     // Reading settings clears BoardRotated; the board turns back with it.
     setRotateBoardHook([this] { RotateBoard(); });
     ApplySwitchesToOptions();
+    LoadOpeningsTable();
 
     engine::ResetEngine();
     InitPlayer(0);
@@ -199,6 +201,8 @@ void TChessForm::BuildMenus()
         {TCommand::PlayPasteGame, "&Paste Game", Qt::CTRL | Qt::Key_V},
         {TCommand::PlayEmailGame, "E&mail...", {}},
         {TCommand::PlayGameInfo, "Game &Info...", Qt::ALT | Qt::Key_G},
+        {TCommand::PlayOpening, "Openin&g...", Qt::CTRL | Qt::Key_G},
+        {TCommand::PlayVariation, "&Variation", Qt::ALT | Qt::Key_V},
     };
     BuildFileMenu();
     QMenu* menu = menuBar()->addMenu(tr("&Game"));
@@ -206,6 +210,7 @@ void TChessForm::BuildMenus()
     for (const Entry& entry : game) {
         AddCommandAction(entry.command, menu->addAction(tr(entry.caption)), entry.key);
     }
+    BuildMoveMenu();
 }
 
 // The action runs its command, and every action shows the state the

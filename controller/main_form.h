@@ -249,6 +249,41 @@ public:
     void StopActiveTimer();
     void RefreshClocks();
 
+    // Going through the record (history_navigation.cpp): the position after
+    // ply - 1, stepped there as the options and the mode say.
+    void GotoMove(int ply, bool quick = false);
+    void MoveUndoExecute();
+    void MoveRedoExecute();
+    void MoveUndoAllExecute();
+    void MoveRedoAllExecute();
+    // A whole move back and forward: the Up and Down keys.
+    void Undo2Click();
+    void Redo2Click();
+    void MoveReplayExecute();
+    void MoveBookmarkExecute();
+    // The move list chose a ply: the board goes to the position before it.
+    void DrawGridMouseUp(int ply);
+    // The move list's cursor on the slot of the next ply, with its comment.
+    void FocusGrid();
+    void ReactivateGame();
+    // The arrows, Home and End when they step through the game.
+    void HistoryKeyPress(int key);
+    // A second copy of the program shows the game for a variation; tests put
+    // a starter in place of starting it.
+    using TProgramStarter = std::function<void(const QString& program, const QStringList& arguments)>;
+    void SetProgramStarter(TProgramStarter starter) { programStarter = std::move(starter); }
+    void PlayVariationExecute();
+    // The openings explorer; tests put a chooser in place of the dialog.
+    using TOpeningChooser = std::function<QString()>;
+    void SetOpeningChooser(TOpeningChooser chooser) { openingChooser = std::move(chooser); }
+    void PlayOpeningExecute();
+    void LookUpOpening() override;
+    // A loaded game from the initial position without an opening of its
+    // own gets the table's.
+    void NameLoadedOpening();
+    void SetUndoEnabled(bool enabled) override;
+    void SetRedoEnabled(bool enabled) override;
+
     // State, as the display, the console and tests read it.
     TAppMode AppMode() const { return appMode; }
     TGameMode GameMode() const override { return gameMode; }
@@ -320,8 +355,8 @@ public:
     void GameRestarted() override;
     void PositionEntered() override;
     void MoveDelayPause() override;
-    bool Terminating() const override { return closing; }
     void MoveStringEntered() override;
+    bool Terminating() const override { return closing; }
 
     // The console's command words (console_commands.cpp).
     bool ConsoleBusy() const override;
@@ -361,6 +396,7 @@ private:
     void FormShow();
     void BuildWindow();
     void BuildMenus();
+    void BuildMoveMenu();
     void AddCommandAction(TCommand command, QAction* action, const QKeySequence& key = {});
     void SetFormBorder();
     void AttachPreviewHost();
@@ -533,6 +569,15 @@ private:
     std::shared_ptr<QPrinter> printer;
     TPrintChooser printChooser;
     TDocumentOpener documentOpener;
+    // Set when the engine refused a step through the record.
+    bool undoRefused = false;
+    bool redoRefused = false;
+    // A game file is being read: its own opening name stands.
+    bool loadingGame = false;
+    // GotoMove is stepping through the record.
+    bool jumping = false;
+    TProgramStarter programStarter;
+    TOpeningChooser openingChooser;
 };
 
 // Raises BusyDepth for its lifetime, so commands do not nest inside the

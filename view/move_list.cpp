@@ -138,8 +138,9 @@ void TMoveGrid::Refresh()
 {
     rowCount = record != nullptr ? MoveListRowCount(*record) : 1;
     UpdateScrollBar();
+    // The cursor stands on the slot of the next ply to be played.
     if (record != nullptr) {
-        SelectPly(record->CurrentPly);
+        SelectPly(record->CurrentPly + 1);
     }
     viewport()->update();
 }
@@ -199,9 +200,9 @@ void TMoveGrid::SetCurrent(int row, int column, bool chosen)
     if (!chosen || !moved || record == nullptr) {
         return;
     }
-    // Only a recorded ply can be gone to.
+    // A recorded ply, or the slot after the last one (the end of the game).
     const int ply = (row + record->StartPly / 2) * 2 + column - 1;
-    if (ply >= record->StartPly && ply < record->StartPly + record->EntryCount()) {
+    if (ply >= record->StartPly && ply <= record->EndPly) {
         emit plyChosen(ply);
     }
 }

@@ -43,8 +43,9 @@ TCellPlacement PlaceCellText(int textWidth, int trimmedWidth, int cellWidth);
 
 // The move list of the status panel: three columns (number, White, Black)
 // without grid lines, a vertical scroll bar, sized from the turn panel's
-// height. A click or an arrow key on a ply reports the ply chosen; the
-// window decides what that means.
+// height. A click or a key that moves the cursor to a ply's cell (or to the
+// empty slot after the last one) reports that ply; the window decides what
+// that means.
 class TMoveGrid : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -69,8 +70,8 @@ public:
     int VisibleRows() const;
     bool FixedPitch() const;
 
-    // Rows follow the record; the current cell moves to the ply and is
-    // scrolled into view.
+    // Rows follow the record; the current cell moves to the slot of the
+    // next ply to be played and is scrolled into view.
     void Refresh();
     void SelectPly(int ply);
     // One row with the cursor in column 1 (after the record is cleared).

@@ -37,10 +37,10 @@ TCommandSituation With(TCommandSituation s, const std::function<void(TCommandSit
 // The commands every state allows (Reopen also needs a game file, and
 // Speak Move a move to speak).
 const Commands AlwaysOn = {FileNew, FileOpen, FileSave, FileSaveAs, FileExit, PlayClearBoard, PlayRotateBoard,
-    PlayEnterPosition, PlayCopyGame, PlayPasteGame, PlayEmailGame, PlayGameInfo, MoveComment, FilePrintMoves,
-    FilePrintBoard, FilePrintSetup, SpeakRank1, SpeakRank2, SpeakRank3, SpeakRank4, SpeakRank5, SpeakRank6,
-    SpeakRank7, SpeakRank8, SpeakFileA, SpeakFileB, SpeakFileC, SpeakFileD, SpeakFileE, SpeakFileF, SpeakFileG,
-    SpeakFileH, SpeakWhite, SpeakBlack, SpeakStatus};
+    PlayEnterPosition, PlayCopyGame, PlayPasteGame, PlayEmailGame, PlayGameInfo, MoveComment, MoveBookmark,
+    PlayVariation, FilePrintMoves, FilePrintBoard, FilePrintSetup, SpeakRank1, SpeakRank2, SpeakRank3, SpeakRank4,
+    SpeakRank5, SpeakRank6, SpeakRank7, SpeakRank8, SpeakFileA, SpeakFileB, SpeakFileC, SpeakFileD, SpeakFileE,
+    SpeakFileF, SpeakFileG, SpeakFileH, SpeakWhite, SpeakBlack, SpeakStatus};
 
 Commands Plus(Commands commands, std::initializer_list<TCommand> more)
 {
@@ -51,6 +51,8 @@ Commands Plus(Commands commands, std::initializer_list<TCommand> more)
 const Commands PlayKinds = {PlayAutoplay, PlayWhite, PlayBlack, PlayTwoPlayer, PlayAnalyse};
 const Commands UsersMoves
     = {MoveEnterMove, MoveEntryLine, MoveComputerMove, MoveQuickHint, MoveResign, MoveOfferDraw};
+const Commands Back = {MoveUndo, MoveUndoAll, MoveReplay};
+const Commands Forward = {MoveRedo, MoveRedoAll};
 
 Commands Union(std::initializer_list<Commands> parts)
 {
@@ -142,6 +144,13 @@ TEST(CommandRules, EachStateEnablesAndChecksItsCommands)
                     s.stopThinkingArmed = true;
                 }),
             {MoveStopThinking}, {}},
+        {"busy stepping through the record in play",
+            With(Situation(Mode::Playing, Kind::UserWhite, 0),
+                [](auto& s) {
+                    s.busy = s.jumping = s.stopThinkingArmed = true;
+                    s.movePlayed = true;
+                }),
+            {MoveStopThinking}, {PlayWhite}},
         {"busy in play, thinking",
             With(Situation(Mode::Playing, Kind::UserWhite, 1),
                 [](auto& s) {
@@ -155,6 +164,63 @@ TEST(CommandRules, EachStateEnablesAndChecksItsCommands)
         {"a game from a file",
             With(Situation(Mode::Stopped, Kind::Unset, 0), [](auto& s) { s.hasGameName = true; }),
             Union({AlwaysOn, PlayKinds, UsersMoves, {PlayBoardSetup, PlayBoardSettings, FileReopen}}), {}},
+        // Going through the record.
+        {"two players in the middle of their game",
+            With(Situation(Mode::Playing, Kind::TwoPlayer, 1),
+                [](auto& s) {
+                    s.movesRecorded = s.movePlayed = s.moveAhead = true;
+                    s.preventUndo = false;
+                }),
+            Union({AlwaysOn, PlayKinds, UsersMoves, Back, Forward, {PlayBoardSetup}}), {PlayTwoPlayer}},
+        {"PreventUndo while the game goes on",
+            With(Situation(Mode::Playing, Kind::UserWhite, 0),
+                [](auto& s) { s.movesRecorded = s.movePlayed = s.moveAhead = s.preventUndo = true; }),
+            Union({AlwaysOn, PlayKinds, UsersMoves, Forward, {PlayBoardSetup, MoveReplay}}), {PlayWhite}},
+        {"PreventUndo once the game is over",
+            With(Situation(Mode::Stopped, Kind::UserWhite, 0),
+                [](auto& s) { s.movesRecorded = s.movePlayed = s.preventUndo = s.gameOver = true; }),
+            Union({AlwaysOn, Back, {PlayBoardSetup}}), {}},
+        {"a move played in a stopped game",
+            With(Situation(Mode::Stopped, Kind::Unset, 1),
+                [](auto& s) { s.movesRecorded = s.movePlayed = true; }),
+            Union({AlwaysOn, PlayKinds, UsersMoves, Back, {PlayBoardSetup}}), {}},
+        {"back at the start of a recorded game",
+            With(Situation(Mode::Stopped, Kind::Unset, 0),
+                [](auto& s) { s.movesRecorded = s.moveAhead = true; }),
+            Union({AlwaysOn, PlayKinds, UsersMoves, Forward, {PlayBoardSetup}}), {}},
+        {"self-play with moves either side",
+            With(Situation(Mode::Playing, Kind::AutoPlay, 1),
+                [](auto& s) {
+                    s.movesRecorded = s.movePlayed = s.moveAhead = true;
+                    s.clockRunning = s.computerSearching = s.stopThinkingArmed = true;
+                }),
+            Union({AlwaysOn, PlayKinds, {PlayBoardSetup, PlayFreezeGame, MoveStopThinking}}), {PlayAutoplay}},
+        {"a demonstration with moves either side",
+            With(Situation(Mode::Demonstration, Kind::TwoPlayer, 0),
+                [](auto& s) { s.movesRecorded = s.movePlayed = s.moveAhead = true; }),
+            AlwaysOn, {}},
+        {"the engine refused to take back and to redo",
+            With(Situation(Mode::Stopped, Kind::TwoPlayer, 0),
+                [](auto& s) {
+                    s.movesRecorded = s.movePlayed = s.moveAhead = true;
+                    s.undoRefused = s.redoRefused = true;
+                }),
+            Union({AlwaysOn, PlayKinds, UsersMoves, {PlayBoardSetup, MoveReplay}}), {}},
+        // An opening is played onto an untouched game from the initial
+        // position, as the user's own moves.
+        {"the initial position, nothing played",
+            With(Situation(Mode::Stopped, Kind::Unset, 0), [](auto& s) { s.atInitialStart = true; }),
+            Union({AlwaysOn, PlayKinds, UsersMoves, {PlayBoardSetup, PlayBoardSettings, PlayOpening}}), {}},
+        {"the computer to play the first move",
+            With(Situation(Mode::Playing, Kind::UserBlack, 0),
+                [](auto& s) {
+                    s.atInitialStart = s.clockRunning = s.computerSearching = s.stopThinkingArmed = true;
+                }),
+            Union({AlwaysOn, PlayKinds, {PlayBoardSetup, PlayFreezeGame, MoveStopThinking}}), {PlayBlack}},
+        {"set-up from the initial position",
+            With(Situation(Mode::BoardSetup, Kind::Unset, 0), [](auto& s) { s.atInitialStart = true; }),
+            Union({AlwaysOn, PlayKinds, {PlayBoardSetup, PlayBoardSettings, MoveEntryLine}}),
+            {PlayBoardSetup}},
     };
     for (const Row& row : rows) {
         for (int index = 0; index < CommandCount; ++index) {
@@ -182,9 +248,9 @@ TEST_F(CommandStates, MenusFollowTheRulesAndDisabledCommandsDoNothing)
     };
     const Row rows[] = {
         {"a new game", [](TChessForm&) {},
-            Union({AlwaysOn, PlayKinds, UsersMoves, {PlayBoardSetup, PlayBoardSettings}})},
+            Union({AlwaysOn, PlayKinds, UsersMoves, {PlayBoardSetup, PlayBoardSettings, PlayOpening}})},
         {"the user's turn", [](TChessForm& form) { form.PlayWhiteExecute(); },
-            Union({AlwaysOn, PlayKinds, UsersMoves, {PlayBoardSetup, PlayFreezeGame}})},
+            Union({AlwaysOn, PlayKinds, UsersMoves, {PlayBoardSetup, PlayFreezeGame, PlayOpening}})},
         {"the computer's turn", [](TChessForm& form) { form.PlayBlackExecute(); },
             Union({AlwaysOn, PlayKinds, {PlayBoardSetup, PlayFreezeGame, MoveStopThinking}})},
         {"set-up", [](TChessForm& form) { form.BoardSetupExecute(); },
@@ -195,9 +261,16 @@ TEST_F(CommandStates, MenusFollowTheRulesAndDisabledCommandsDoNothing)
                 ASSERT_TRUE(form.EnterMove(QStringLiteral("e2e4")));
                 form.ResignExecute();
             },
-            Plus(AlwaysOn, {PlayBoardSetup, SpeakMove})},
+// The commands every state allows (Reopen also needs a game file, and
+// Speak Move a move to speak).
+const Commands AlwaysOn = {FileNew, FileOpen, FileSave, FileSaveAs, FileExit, PlayClearBoard, PlayRotateBoard,
+    PlayEnterPosition, PlayCopyGame, PlayPasteGame, PlayEmailGame, PlayGameInfo, MoveComment, MoveBookmark,
+    PlayVariation, FilePrintMoves, FilePrintBoard, FilePrintSetup, SpeakRank1, SpeakRank2, SpeakRank3, SpeakRank4,
+    SpeakRank5, SpeakRank6, SpeakRank7, SpeakRank8, SpeakFileA, SpeakFileB, SpeakFileC, SpeakFileD, SpeakFileE,
+    SpeakFileF, SpeakFileG, SpeakFileH, SpeakWhite, SpeakBlack, SpeakStatus};
         {"analysing", [](TChessForm& form) { form.AnalyseExecute(); },
-            Union({AlwaysOn, PlayKinds, UsersMoves, {PlayBoardSetup, PlayBoardSettings, MoveStopThinking}})},
+            Union({AlwaysOn, PlayKinds, UsersMoves,
+                {PlayBoardSetup, PlayBoardSettings, MoveStopThinking, PlayOpening}})},
         {"a quick hint",
             [](TChessForm& form) {
                 form.PlayWhiteExecute();

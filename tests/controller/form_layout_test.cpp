@@ -305,8 +305,8 @@ TEST_F(FormLayout, TurnModeMoveListAndPositionFollowTheGame)
     EXPECT_EQ(list->RowCount(), 2);
     EXPECT_EQ(list->Cell(0, 1).Text.trimmed(), QStringLiteral("e2-e4"));
     EXPECT_EQ(list->Cell(0, 2).Text.trimmed(), QStringLiteral("e7-e5"));
-    EXPECT_EQ(list->CurrentRow(), 0);
-    EXPECT_EQ(list->CurrentColumn(), 2);
+    EXPECT_EQ(list->CurrentRow(), 1);
+    EXPECT_EQ(list->CurrentColumn(), 1);
 
     form->ResignExecute();
     ASSERT_TRUE(form->GameOver());

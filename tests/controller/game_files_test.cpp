@@ -420,6 +420,9 @@ TEST_F(GameFiles, TheViewerShowsTheClipboardGameAtItsPly)
     form->show();
     ASSERT_TRUE(EventsUntil([&] { return form->Record().EndPly == 4; }));
     EXPECT_EQ(form->Record().CurrentPly, 1);
+    // The texts beside the board describe the position shown, not the start.
+    EXPECT_TRUE(form->StatusPanel()->LayoutMemo()->toPlainText().contains(
+        QStringLiteral("rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w")));
 }
 
 TEST_F(GameFiles, GameInformationAndTypedPositionsComeThroughTheirDialogs)

@@ -146,24 +146,28 @@ TEST_F(MoveListTest, GridSizesScrollsAndReportsTheChosenPly)
     EXPECT_EQ(grid.MoveColumnWidth(), 63);
     EXPECT_EQ(grid.NumberColumnWidth(), 174 - 2 * 63 - 16);
     EXPECT_EQ(grid.RowCount(), 9);
-    // The current ply (Black's 8th move) is on the last visible row.
-    EXPECT_EQ(grid.CurrentRow(), 7);
-    EXPECT_EQ(grid.CurrentColumn(), 2);
-    EXPECT_EQ(grid.TopRow(), 7 - grid.VisibleRows() + 1);
+    // The slot of the next ply (White's 9th move) is current, on the last
+    // visible row.
+    EXPECT_EQ(grid.CurrentRow(), 8);
+    EXPECT_EQ(grid.CurrentColumn(), 1);
+    EXPECT_EQ(grid.TopRow(), 8 - grid.VisibleRows() + 1);
 
     std::vector<int> chosen;
     QObject::connect(&grid, &TMoveGrid::plyChosen, [&chosen](int ply) { chosen.push_back(ply); });
     Key(&grid, Qt::Key_Up);
     Key(&grid, Qt::Key_Left);
-    EXPECT_EQ(chosen, (std::vector<int> {13, 12}));
-    // The empty slot of the next ply is no ply to go to.
+    EXPECT_EQ(chosen, (std::vector<int> {14, 13}));
+    // The slot after the last ply stands for the end of the game; the one
+    // beyond it for nothing.
     Key(&grid, Qt::Key_End);
-    Key(&grid, Qt::Key_Right);
     EXPECT_EQ(chosen.size(), 2U);
+    Key(&grid, Qt::Key_Right);
+    ASSERT_EQ(chosen.size(), 3U);
+    EXPECT_EQ(chosen.back(), 16);
     // A click on White's move in the top visible row.
     const int top = grid.TopRow();
     Click(grid.viewport(), QPoint(grid.NumberColumnWidth() + 5, 3));
-    ASSERT_EQ(chosen.size(), 3U);
+    ASSERT_EQ(chosen.size(), 4U);
     EXPECT_EQ(chosen.back(), top * 2);
 }
 
