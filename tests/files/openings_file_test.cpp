@@ -1,0 +1,170 @@
+// The openings table shipped in the data folder. The game's opening is found
+// by matching its moves, written in the opening-key style, against the first
+// field of every line, so a line that cannot be replayed, or that is keyed
+// differently from how a game writes the same moves, is never found.
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+
+#include "files/text_store.h"
+#include "record/notation_writer.h"
+#include "record/ply_text.h"
+#include "tests/record/record_fixture.h"
+
+namespace {
+
+const QString TablePath = QStringLiteral(QUARVEL_SOURCE_DIR "/data/English.eco");
+
+struct TOpeningLine {
+    int number = 0; // in the file, from 1
+    QString moves;
+    QString code;
+    QString name;
+};
+
+QList<TOpeningLine> ReadTable()
+{
+    QList<TOpeningLine> table;
+    TTextStore store;
+    if (!store.StoreOpen(TablePath)) {
+        return table;
+    }
+    while (!store.StoreAtEnd()) {
+        const int number = store.StoreLineIndex() + 1;
+        const QStringList fields = store.StoreReadLine().split(u'\t');
+        table.append({number, fields.value(0), fields.value(1), fields.value(2)});
+        if (fields.size() != 3) {
+            ADD_FAILURE() << "line " << number << " has " << fields.size() << " fields";
+        }
+    }
+    store.StoreEnd();
+    return table;
+}
+
+std::string Where(const TOpeningLine& line)
+{
+    return "line " + std::to_string(line.number) + " " + line.code.toStdString() + " "
+        + line.name.toStdString() + " [" + line.moves.toStdString() + "]";
+}
+
+// ECO volumes are told apart by the first moves: once they are settled, a
+// line stays in the volume of the line it extends, and its code does not go
+// below that line's code (deeper lines get the same or later codes). The
+// volume is still open only after the short lines below, whose continuations
+// may be classified in the volumes named with them: 1.e4 leads to the open
+// games and the French (C); 1.d4 to the closed games (D); the Indian moves
+// 1.d4 Nf6 and 2.c4 to the Queen's Gambit (D) and the Indian defences (E),
+// and from the Indian defences back to the Queen's Gambit and the Grünfeld
+// (D) once Black plays ...d5.
+struct TJunction {
+    const char* moves;
+    const char* volumes;
+};
+constexpr TJunction Junctions[] = {
+    {"e2e4", "BC"},
+    {"d2d4", "AD"},
+    {"d2d4 g8f6", "ADE"},
+    {"d2d4 g8f6 c2c4", "ADE"},
+    {"d2d4 g8f6 g1f3", "ADE"},
+    {"d2d4 g8f6 c2c4 e7e6", "DE"},
+    {"d2d4 g8f6 c2c4 g7g6", "DE"},
+    {"d2d4 g8f6 c2c4 e7e6 b1c3", "DE"},
+    {"d2d4 g8f6 c2c4 e7e6 g1f3", "DE"},
+    {"d2d4 g8f6 c2c4 g7g6 b1c3", "DE"},
+    {"d2d4 g8f6 c2c4 g7g6 g2g3", "DE"},
+};
+
+QString AllowedVolumes(const TOpeningLine& ancestor)
+{
+    for (const TJunction& junction : Junctions) {
+        if (ancestor.moves == QLatin1String(junction.moves)) {
+            return QString::fromLatin1(junction.volumes);
+        }
+    }
+    return ancestor.code.left(1);
+}
+
+class OpeningsFileTest : public record_testing::RecordTest { };
+
+TEST_F(OpeningsFileTest, TheTableIsUtf8AndEveryLineIsWellFormedAndUnique)
+{
+    QFile file(TablePath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << TablePath.toStdString();
+    const QByteArray bytes = file.readAll();
+    // The text store falls back to 8-bit text line by line; names such as
+    // Grünfeld must not depend on that guess.
+    EXPECT_EQ(QString::fromUtf8(bytes).toUtf8(), bytes) << "not valid UTF-8";
+
+    const QList<TOpeningLine> table = ReadTable();
+    ASSERT_FALSE(table.isEmpty());
+    const QRegularExpression moves(QStringLiteral("^[a-h][1-8][a-h][1-8]( [a-h][1-8][a-h][1-8])*$"));
+    const QRegularExpression code(QStringLiteral("^[A-E][0-9][0-9]$"));
+    QHash<QString, int> firstWithMoves;
+    for (const TOpeningLine& line : table) {
+        EXPECT_TRUE(moves.match(line.moves).hasMatch()) << Where(line);
+        EXPECT_TRUE(code.match(line.code).hasMatch()) << Where(line);
+        EXPECT_FALSE(line.name.trimmed().isEmpty()) << Where(line);
+        EXPECT_EQ(line.name, line.name.trimmed()) << Where(line);
+        const int first = firstWithMoves.value(line.moves, line.number);
+        EXPECT_EQ(first, line.number) << Where(line) << " repeats the moves of line " << first;
+        firstWithMoves.insert(line.moves, first);
+    }
+}
+
+TEST_F(OpeningsFileTest, EveryLineReplaysFromTheInitialPositionAndIsItsGamesKey)
+{
+    const QList<TOpeningLine> table = ReadTable();
+    ASSERT_FALSE(table.isEmpty());
+    for (const TOpeningLine& line : table) {
+        StartAt(record_testing::StartFen);
+        bool legal = true;
+        for (const QString& move : line.moves.split(u' ')) {
+            if (!commands.EnterMove(move)) {
+                ADD_FAILURE() << Where(line) << ": " << move.toStdString() << " is not legal";
+                legal = false;
+                break;
+            }
+        }
+        if (!legal) {
+            continue;
+        }
+        QStringList key;
+        for (int ply = record.StartPly; ply < record.EndPly; ++ply) {
+            key.append(PlyText(record, OpeningKey, ply));
+        }
+        EXPECT_EQ(key.join(u' '), line.moves) << Where(line);
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+}
+
+TEST_F(OpeningsFileTest, EveryCodeFitsTheLineItExtends)
+{
+    const QList<TOpeningLine> table = ReadTable();
+    ASSERT_FALSE(table.isEmpty());
+    QHash<QString, qsizetype> byMoves;
+    for (qsizetype i = 0; i < table.size(); ++i) {
+        byMoves.insert(table[i].moves, i);
+    }
+    for (const TOpeningLine& line : table) {
+        // The nearest ancestor: the longest other line whose moves begin this one.
+        const TOpeningLine* ancestor = nullptr;
+        for (qsizetype end = line.moves.lastIndexOf(u' '); end > 0 && !ancestor;
+             end = line.moves.lastIndexOf(u' ', end - 1)) {
+            const auto found = byMoves.constFind(line.moves.left(end));
+            if (found != byMoves.cend()) {
+                ancestor = &table[*found];
+            }
+        }
+        if (!ancestor) {
+            continue;
+        }
+        const QString volumes = AllowedVolumes(*ancestor);
+        EXPECT_TRUE(volumes.contains(line.code.front())) << Where(line) << " extends " << Where(*ancestor);
+        if (line.code.front() == ancestor->code.front()) {
+            EXPECT_GE(line.code, ancestor->code) << Where(line) << " extends " << Where(*ancestor);
+        }
+    }
+}
+
+} // namespace
