@@ -10,7 +10,10 @@
 #include "files/text_store.h"
 #include "record/notation_writer.h"
 #include "record/ply_text.h"
+#include "record/position_writer.h"
 #include "tests/record/record_fixture.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -57,6 +60,9 @@ std::string Where(const TOpeningLine& line)
 // 1.d4 Nf6 and 2.c4 to the Queen's Gambit (D) and the Indian defences (E),
 // and from the Indian defences back to the Queen's Gambit and the Grünfeld
 // (D) once Black plays ...d5.
+// Codes name positions, so a line may also leave its ancestor's family when
+// it transposes: another line of the table with the same code reaches the
+// same position (as the Najdorf's 6.Bc4 e6 is the Scheveningen's Sozin).
 struct TJunction {
     const char* moves;
     const char* volumes;
@@ -69,10 +75,6 @@ constexpr TJunction Junctions[] = {
     {"d2d4 g8f6 g1f3", "ADE"},
     {"d2d4 g8f6 c2c4 e7e6", "DE"},
     {"d2d4 g8f6 c2c4 g7g6", "DE"},
-    {"d2d4 g8f6 c2c4 e7e6 b1c3", "DE"},
-    {"d2d4 g8f6 c2c4 e7e6 g1f3", "DE"},
-    {"d2d4 g8f6 c2c4 g7g6 b1c3", "DE"},
-    {"d2d4 g8f6 c2c4 g7g6 g2g3", "DE"},
 };
 
 QString AllowedVolumes(const TOpeningLine& ancestor)
@@ -85,7 +87,34 @@ QString AllowedVolumes(const TOpeningLine& ancestor)
     return ancestor.code.left(1);
 }
 
-class OpeningsFileTest : public record_testing::RecordTest { };
+bool FitsAncestor(const TOpeningLine& line, const TOpeningLine& ancestor)
+{
+    if (!AllowedVolumes(ancestor).contains(line.code.front())) {
+        return false;
+    }
+    return line.code.front() != ancestor.code.front() || line.code >= ancestor.code;
+}
+
+class OpeningsFileTest : public record_testing::RecordTest {
+protected:
+    // Plays the line from the initial position; false, with a failure, when
+    // a move is refused.
+    bool Replay(const TOpeningLine& line)
+    {
+        StartAt(record_testing::StartFen);
+        for (const QString& move : line.moves.split(u' ')) {
+            if (!commands.EnterMove(move)) {
+                ADD_FAILURE() << Where(line) << ": " << move.toStdString() << " is not legal";
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Board, side to move and castling rights: equal for every move order
+    // that reaches the position.
+    QString Position() const { return BoardCurrentFEN(record).section(u' ', 0, 2); }
+};
 
 TEST_F(OpeningsFileTest, TheTableIsUtf8AndEveryLineIsWellFormedAndUnique)
 {
@@ -117,16 +146,7 @@ TEST_F(OpeningsFileTest, EveryLineReplaysFromTheInitialPositionAndIsItsGamesKey)
     const QList<TOpeningLine> table = ReadTable();
     ASSERT_FALSE(table.isEmpty());
     for (const TOpeningLine& line : table) {
-        StartAt(record_testing::StartFen);
-        bool legal = true;
-        for (const QString& move : line.moves.split(u' ')) {
-            if (!commands.EnterMove(move)) {
-                ADD_FAILURE() << Where(line) << ": " << move.toStdString() << " is not legal";
-                legal = false;
-                break;
-            }
-        }
-        if (!legal) {
+        if (!Replay(line)) {
             continue;
         }
         QStringList key;
@@ -143,10 +163,15 @@ TEST_F(OpeningsFileTest, EveryCodeFitsTheLineItExtends)
     const QList<TOpeningLine> table = ReadTable();
     ASSERT_FALSE(table.isEmpty());
     QHash<QString, qsizetype> byMoves;
+    QList<QString> positions;
+    QHash<QString, QList<qsizetype>> linesAt; // by position
     for (qsizetype i = 0; i < table.size(); ++i) {
         byMoves.insert(table[i].moves, i);
+        positions.append(Replay(table[i]) ? Position() : QString());
+        linesAt[positions.back()].append(i);
     }
-    for (const TOpeningLine& line : table) {
+    for (qsizetype i = 0; i < table.size(); ++i) {
+        const TOpeningLine& line = table[i];
         // The nearest ancestor: the longest other line whose moves begin this one.
         const TOpeningLine* ancestor = nullptr;
         for (qsizetype end = line.moves.lastIndexOf(u' '); end > 0 && !ancestor;
@@ -156,14 +181,13 @@ TEST_F(OpeningsFileTest, EveryCodeFitsTheLineItExtends)
                 ancestor = &table[*found];
             }
         }
-        if (!ancestor) {
+        if (!ancestor || FitsAncestor(line, *ancestor)) {
             continue;
         }
-        const QString volumes = AllowedVolumes(*ancestor);
-        EXPECT_TRUE(volumes.contains(line.code.front())) << Where(line) << " extends " << Where(*ancestor);
-        if (line.code.front() == ancestor->code.front()) {
-            EXPECT_GE(line.code, ancestor->code) << Where(line) << " extends " << Where(*ancestor);
-        }
+        const QList<qsizetype>& samePosition = linesAt.value(positions[i]);
+        const bool transposes = std::any_of(samePosition.cbegin(), samePosition.cend(),
+            [&](qsizetype other) { return other != i && table[other].code == line.code; });
+        EXPECT_TRUE(transposes) << Where(line) << " extends " << Where(*ancestor);
     }
 }
 
