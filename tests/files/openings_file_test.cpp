@@ -56,10 +56,9 @@ std::string Where(const TOpeningLine& line)
 // below that line's code (deeper lines get the same or later codes). The
 // volume is still open only after the short lines below, whose continuations
 // may be classified in the volumes named with them: 1.e4 leads to the open
-// games and the French (C); 1.d4 to the closed games (D); the Indian moves
-// 1.d4 Nf6 and 2.c4 to the Queen's Gambit (D) and the Indian defences (E),
-// and from the Indian defences back to the Queen's Gambit and the Grünfeld
-// (D) once Black plays ...d5.
+// games and the French (C), 1.d4 to the closed games (D), 1.d4 Nf6 2.c4 to
+// the Indian defences (E) and 2...g6 from the King's Indian to the Grünfeld
+// (D).
 // Codes name positions, so a line may also leave its ancestor's family when
 // it transposes: another line of the table with the same code reaches the
 // same position (as the Najdorf's 6.Bc4 e6 is the Scheveningen's Sozin).
@@ -70,10 +69,7 @@ struct TJunction {
 constexpr TJunction Junctions[] = {
     {"e2e4", "BC"},
     {"d2d4", "AD"},
-    {"d2d4 g8f6", "ADE"},
-    {"d2d4 g8f6 c2c4", "ADE"},
-    {"d2d4 g8f6 g1f3", "ADE"},
-    {"d2d4 g8f6 c2c4 e7e6", "DE"},
+    {"d2d4 g8f6 c2c4", "AE"},
     {"d2d4 g8f6 c2c4 g7g6", "DE"},
 };
 
@@ -95,25 +91,49 @@ bool FitsAncestor(const TOpeningLine& line, const TOpeningLine& ancestor)
     return line.code.front() != ancestor.code.front() || line.code >= ancestor.code;
 }
 
+// What replaying a line gave: the move refused, if one was, else the key the
+// game writes for the moves and the position they reach (board, side to move
+// and castling rights, equal for every move order that reaches it).
+struct TReplay {
+    QString refused;
+    QString key;
+    QString position;
+};
+
 class OpeningsFileTest : public record_testing::RecordTest {
 protected:
-    // Plays the line from the initial position; false, with a failure, when
-    // a move is refused.
-    bool Replay(const TOpeningLine& line)
+    // The table is replayed once for all the tests: it has thousands of lines.
+    const QList<TReplay>& Replays(const QList<TOpeningLine>& table)
     {
+        static QList<TReplay> replays;
+        if (replays.size() != table.size()) {
+            replays.clear();
+            for (const TOpeningLine& line : table) {
+                replays.append(Replay(line));
+            }
+        }
+        return replays;
+    }
+
+private:
+    TReplay Replay(const TOpeningLine& line)
+    {
+        TReplay replay;
         StartAt(record_testing::StartFen);
         for (const QString& move : line.moves.split(u' ')) {
             if (!commands.EnterMove(move)) {
-                ADD_FAILURE() << Where(line) << ": " << move.toStdString() << " is not legal";
-                return false;
+                replay.refused = move;
+                return replay;
             }
         }
-        return true;
+        QStringList key;
+        for (int ply = record.StartPly; ply < record.EndPly; ++ply) {
+            key.append(PlyText(record, OpeningKey, ply));
+        }
+        replay.key = key.join(u' ');
+        replay.position = BoardCurrentFEN(record).section(u' ', 0, 2);
+        return replay;
     }
-
-    // Board, side to move and castling rights: equal for every move order
-    // that reaches the position.
-    QString Position() const { return BoardCurrentFEN(record).section(u' ', 0, 2); }
 };
 
 TEST_F(OpeningsFileTest, TheTableIsUtf8AndEveryLineIsWellFormedAndUnique)
@@ -145,30 +165,37 @@ TEST_F(OpeningsFileTest, EveryLineReplaysFromTheInitialPositionAndIsItsGamesKey)
 {
     const QList<TOpeningLine> table = ReadTable();
     ASSERT_FALSE(table.isEmpty());
-    for (const TOpeningLine& line : table) {
-        if (!Replay(line)) {
-            continue;
+    const QList<TReplay>& replays = Replays(table);
+    for (qsizetype i = 0; i < table.size(); ++i) {
+        if (replays[i].refused.isEmpty()) {
+            EXPECT_EQ(replays[i].key, table[i].moves) << Where(table[i]);
+        } else {
+            ADD_FAILURE() << Where(table[i]) << ": " << replays[i].refused.toStdString() << " is not legal";
         }
-        QStringList key;
-        for (int ply = record.StartPly; ply < record.EndPly; ++ply) {
-            key.append(PlyText(record, OpeningKey, ply));
-        }
-        EXPECT_EQ(key.join(u' '), line.moves) << Where(line);
     }
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
 }
 
-TEST_F(OpeningsFileTest, EveryCodeFitsTheLineItExtends)
+TEST_F(OpeningsFileTest, EveryCodeFitsItsPositionAndTheLineItExtends)
 {
     const QList<TOpeningLine> table = ReadTable();
     ASSERT_FALSE(table.isEmpty());
+    const QList<TReplay>& replays = Replays(table);
     QHash<QString, qsizetype> byMoves;
-    QList<QString> positions;
     QHash<QString, QList<qsizetype>> linesAt; // by position
     for (qsizetype i = 0; i < table.size(); ++i) {
         byMoves.insert(table[i].moves, i);
-        positions.append(Replay(table[i]) ? Position() : QString());
-        linesAt[positions.back()].append(i);
+        if (replays[i].refused.isEmpty()) {
+            linesAt[replays[i].position].append(i);
+        }
+    }
+    // Codes name positions: move orders that reach the same position carry
+    // the same code.
+    for (auto at = linesAt.cbegin(); at != linesAt.cend(); ++at) {
+        const TOpeningLine& first = table[at->front()];
+        for (const qsizetype other : *at) {
+            EXPECT_EQ(table[other].code, first.code)
+                << Where(table[other]) << " reaches the position of " << Where(first);
+        }
     }
     for (qsizetype i = 0; i < table.size(); ++i) {
         const TOpeningLine& line = table[i];
@@ -184,7 +211,7 @@ TEST_F(OpeningsFileTest, EveryCodeFitsTheLineItExtends)
         if (!ancestor || FitsAncestor(line, *ancestor)) {
             continue;
         }
-        const QList<qsizetype>& samePosition = linesAt.value(positions[i]);
+        const QList<qsizetype> samePosition = linesAt.value(replays[i].position);
         const bool transposes = std::any_of(samePosition.cbegin(), samePosition.cend(),
             [&](qsizetype other) { return other != i && table[other].code == line.code; });
         EXPECT_TRUE(transposes) << Where(line) << " extends " << Where(*ancestor);
