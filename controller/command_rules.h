@@ -96,9 +96,6 @@ struct TCommandSituation {
     bool computerSearching = false;
     // A move has been recorded since the game began.
     bool movesRecorded = false;
-    // The board shows the position after a move of the game, not its start
-    // (the current ply is at or past the start ply).
-    bool movePlayed = false;
     bool boardRotated = false;
     // The game was loaded from or saved to a file.
     bool hasGameName = false;

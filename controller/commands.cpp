@@ -99,7 +99,6 @@ TCommandSituation TChessForm::CommandSituation() const
     situation.clockRunning = activeClock != nullptr && activeClock->Running();
     situation.stopThinkingArmed = stopThinkingEnabled;
     situation.movesRecorded = record.EndPly > record.StartPly;
-    situation.movePlayed = record.CurrentPly >= record.StartPly;
     situation.computerSearching = gameMode == TGameMode::Playing && GetEngineState() == StateThinking;
     situation.boardRotated = Options.BoardRotated;
     situation.hasGameName = !gameName.isEmpty();

@@ -120,9 +120,8 @@ TEST(CommandRules, EachStateEnablesAndChecksItsCommands)
                 [](auto& s) {
                     s.gameOver = true;
                     s.movesRecorded = true;
-                    s.movePlayed = true;
                 }),
-            Plus(AlwaysOn, {PlayBoardSetup, SpeakMove}), {}},
+            Plus(AlwaysOn, {PlayBoardSetup}), {}},
         {"a game ended before its first move",
             With(Situation(Mode::Stopped, Kind::TwoPlayer, 0), [](auto& s) { s.gameOver = true; }),
             Plus(AlwaysOn, {PlayBoardSetup, PlayBoardSettings}), {}},
@@ -227,7 +226,10 @@ TEST(CommandRules, EachStateEnablesAndChecksItsCommands)
             const auto command = static_cast<TCommand>(index);
             SCOPED_TRACE(testing::Message() << row.name << ": " << Name(command));
             const TCommandState state = CommandState(command, row.situation);
-            EXPECT_EQ(state.enabled, row.enabled.contains(command));
+            // Speak Move reads out the move on the board in every state that
+            // has one, unless a command is at work.
+            const bool speakable = command == SpeakMove && row.situation.movePlayed && !row.situation.busy;
+            EXPECT_EQ(state.enabled, row.enabled.contains(command) || speakable);
             EXPECT_EQ(state.checked, row.checked.contains(command));
         }
     }
@@ -261,13 +263,7 @@ TEST_F(CommandStates, MenusFollowTheRulesAndDisabledCommandsDoNothing)
                 ASSERT_TRUE(form.EnterMove(QStringLiteral("e2e4")));
                 form.ResignExecute();
             },
-// The commands every state allows (Reopen also needs a game file, and
-// Speak Move a move to speak).
-const Commands AlwaysOn = {FileNew, FileOpen, FileSave, FileSaveAs, FileExit, PlayClearBoard, PlayRotateBoard,
-    PlayEnterPosition, PlayCopyGame, PlayPasteGame, PlayEmailGame, PlayGameInfo, MoveComment, MoveBookmark,
-    PlayVariation, FilePrintMoves, FilePrintBoard, FilePrintSetup, SpeakRank1, SpeakRank2, SpeakRank3, SpeakRank4,
-    SpeakRank5, SpeakRank6, SpeakRank7, SpeakRank8, SpeakFileA, SpeakFileB, SpeakFileC, SpeakFileD, SpeakFileE,
-    SpeakFileF, SpeakFileG, SpeakFileH, SpeakWhite, SpeakBlack, SpeakStatus};
+            Union({AlwaysOn, Back, {PlayBoardSetup, SpeakMove}})},
         {"analysing", [](TChessForm& form) { form.AnalyseExecute(); },
             Union({AlwaysOn, PlayKinds, UsersMoves,
                 {PlayBoardSetup, PlayBoardSettings, MoveStopThinking, PlayOpening}})},
