@@ -87,6 +87,7 @@ private:
     bool IsDraw(SearchInfo& child);
     int SearchChild(SearchInfo& child, bool scout);
     void UpdateBestLine(const EngineMove& move);
+    void Dismiss(const EngineMove& move, int childEval);
 
     int alpha_;
     int beta_;
@@ -97,6 +98,7 @@ private:
     int best_ = 0;
     int childLevel_ = 0;
     bool evalOnly_ = false;
+    bool legalMoveSeen_ = false;
     EngineMove ownLine_[MainLineLength] {}; // the best continuation below this node
 };
 
@@ -129,8 +131,10 @@ int Node::Run()
     if (Search.Stop) {
         return best_;
     }
-    if (best_ == MatedScore(ply_) && !PlayerInCheck()) {
-        best_ = 0; // stalemate
+    // Dismissed moves raise Best without a legality test, so a position
+    // without a legal move is known by legalMoveSeen_ alone.
+    if (!evalOnly_ && !legalMoveSeen_) {
+        best_ = PlayerInCheck() ? MatedScore(ply_) : 0;
     }
     UpdateKillers(ply_, line_[ply_]);
     return best_;
@@ -220,26 +224,37 @@ bool Node::PrepareMove(const EngineMove& move, SearchStage stage, SearchInfo& ch
         return false;
     }
     child.Eval = MoveValue(move) - info_.Eval;
-    const bool givesCheck = PieceAttacks(move.Piece, Pos.Player, move.New, Pos.KingOf(Pos.Opponent).Square);
-    Search.InCheck(ply_) = givesCheck;
-    if (givesCheck) {
-        childLevel_ = level_;
-    }
     int& candidate = Search.PromotionCandidate[ply_ + 2];
     candidate = Search.PromotionCandidate[ply_];
     if (move.Piece == Pawn && (move.New < 24 || move.New >= 96)) {
         candidate = move.New;
         childLevel_ = level_;
     }
-    // Beyond the horizon a quiet move cannot lift alpha before the reply stands pat.
-    if (childLevel_ <= 0 && !givesCheck && ply_ > 0 && child.Eval <= alpha_) {
-        best_ = std::max(best_, child.Eval);
+    // Beyond the horizon a quiet move cannot lift alpha before the reply
+    // stands pat, unless it gives check; most such moves are dismissed
+    // without being made.
+    const bool quietBeyondHorizon = childLevel_ <= 0 && ply_ > 0 && child.Eval <= alpha_;
+    if (quietBeyondHorizon && !MayGiveCheck(move)) {
+        Dismiss(move, child.Eval);
         return false;
     }
     MakeMove(move);
+    // Judged on the board after the move, so that checks by the castling
+    // rook or along a line the move uncovers are seen too.
+    const bool givesCheck = MoveGivesCheck(move);
+    Search.InCheck(ply_) = givesCheck;
+    if (quietBeyondHorizon && !givesCheck) {
+        UnmakeMove(move);
+        Dismiss(move, child.Eval);
+        return false;
+    }
     if (SquareAttacked(Pos.Opponent, Pos.KingOf(Pos.Player).Square)) {
         UnmakeMove(move);
         return false;
+    }
+    legalMoveSeen_ = true;
+    if (givesCheck) {
+        childLevel_ = level_;
     }
     if (candidate >= 0 && (Pos.Board[candidate].Kind != Pawn || Pos.Board[candidate].Colour != Pos.Player)) {
         candidate = -1;
@@ -250,6 +265,17 @@ bool Node::PrepareMove(const EngineMove& move, SearchStage stage, SearchInfo& ch
     }
     child.Value = child.Eval;
     return true;
+}
+
+// A quiet move beyond the horizon counts with its static value. Until a
+// legal move is known its legality is tested, so that a position without
+// one is still scored as mate or stalemate.
+void Node::Dismiss(const EngineMove& move, int childEval)
+{
+    best_ = std::max(best_, childEval);
+    if (!legalMoveSeen_ && !evalOnly_) {
+        legalMoveSeen_ = !IllegalMoveKnowingCheck(move, Search.InCheck(ply_ - 1));
+    }
 }
 
 // With the move made: is the new position a draw by repetition? Right
