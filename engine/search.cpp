@@ -21,6 +21,9 @@ constexpr int MainLineBonus = 8;
 constexpr int RootRandomRange = 3;
 constexpr int LongReversibleRun = 96;
 constexpr int ShortReversibleRun = 20;
+// Reading the clock costs as much as searching a few moves; a few hundred
+// moves take well under a millisecond, so slices and budgets stay exact.
+constexpr int ClockCheckInterval = 256;
 
 struct SearchInfo {
     bool FollowMainLine;
@@ -65,6 +68,20 @@ int SeventhRankPawn(Colour colour)
         }
     }
     return -1;
+}
+
+// Every ClockCheckInterval moves searched: the end of the time slice, then
+// the move's budget.
+void CheckClocks(int movesMade)
+{
+    if (--Search.ClockCountdown > 0) {
+        return;
+    }
+    Search.ClockCountdown = ClockCheckInterval;
+    TimeSliceCheck(movesMade);
+    if (!Search.Stop && Engine.ThinkingFlag) {
+        Search.Stop = Engine.MoveTimer.Expired();
+    }
 }
 
 // One node of the search: its window, its best line and the move it tries.
@@ -171,10 +188,7 @@ bool Node::TryMove(const EngineMove& move, SearchStage stage)
         if (Search.Stop) {
             return true;
         }
-        TimeSliceCheck(ply_);
-        if (!Search.Stop && Engine.ThinkingFlag) {
-            Search.Stop = Engine.MoveTimer.Expired();
-        }
+        CheckClocks(ply_);
         // The first iteration always completes, so there is a move to play.
         if (Engine.ThinkingFlag && Search.MaxDepthIter <= 1) {
             Search.Stop = false;
@@ -253,6 +267,7 @@ bool Node::PrepareMove(const EngineMove& move, SearchStage stage, SearchInfo& ch
         return false;
     }
     legalMoveSeen_ = true;
+    ++Search.MovesMade;
     if (givesCheck) {
         childLevel_ = level_;
     }
@@ -333,6 +348,8 @@ void StartSearch()
 {
     Engine.MoveTimer.Start();
     Engine.NodeCount = 0;
+    Search.MovesMade = 0;
+    Search.ClockCountdown = ClockCheckInterval;
     Search.Stop = false;
     for (auto& killers : Search.Killers) {
         killers[0] = killers[1] = NoMove;
