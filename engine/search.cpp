@@ -70,6 +70,11 @@ int SeventhRankPawn(Colour colour)
     return -1;
 }
 
+int ClockReadInterval()
+{
+    return HandDrivenClock() ? 1 : ClockCheckInterval;
+}
+
 // Every ClockCheckInterval moves searched: the end of the time slice, then
 // the move's budget.
 void CheckClocks(int movesMade)
@@ -77,7 +82,7 @@ void CheckClocks(int movesMade)
     if (--Search.ClockCountdown > 0) {
         return;
     }
-    Search.ClockCountdown = ClockCheckInterval;
+    Search.ClockCountdown = ClockReadInterval();
     TimeSliceCheck(movesMade);
     if (!Search.Stop && Engine.ThinkingFlag) {
         Search.Stop = Engine.MoveTimer.Expired();
@@ -244,11 +249,11 @@ bool Node::PrepareMove(const EngineMove& move, SearchStage stage, SearchInfo& ch
         candidate = move.New;
         childLevel_ = level_;
     }
-    // Beyond the horizon a quiet move cannot lift alpha before the reply
-    // stands pat, unless it gives check; most such moves are dismissed
-    // without being made.
-    const bool quietBeyondHorizon = childLevel_ <= 0 && ply_ > 0 && child.Eval <= alpha_;
-    if (quietBeyondHorizon && !MayGiveCheck(move)) {
+    // Beyond the horizon a move whose static value is at most alpha cannot
+    // lift alpha before the reply stands pat, unless it gives check; most
+    // such moves are dismissed without being made.
+    const bool futile = childLevel_ <= 0 && ply_ > 0 && child.Eval <= alpha_;
+    if (futile && !MayGiveCheck(move)) {
         Dismiss(move, child.Eval);
         return false;
     }
@@ -257,7 +262,7 @@ bool Node::PrepareMove(const EngineMove& move, SearchStage stage, SearchInfo& ch
     // rook or along a line the move uncovers are seen too.
     const bool givesCheck = MoveGivesCheck(move);
     Search.InCheck(ply_) = givesCheck;
-    if (quietBeyondHorizon && !givesCheck) {
+    if (futile && !givesCheck) {
         UnmakeMove(move);
         Dismiss(move, child.Eval);
         return false;
@@ -282,7 +287,7 @@ bool Node::PrepareMove(const EngineMove& move, SearchStage stage, SearchInfo& ch
     return true;
 }
 
-// A quiet move beyond the horizon counts with its static value. Until a
+// A futile move beyond the horizon counts with its static value. Until a
 // legal move is known its legality is tested, so that a position without
 // one is still scored as mate or stalemate.
 void Node::Dismiss(const EngineMove& move, int childEval)
@@ -349,7 +354,7 @@ void StartSearch()
     Engine.MoveTimer.Start();
     Engine.NodeCount = 0;
     Search.MovesMade = 0;
-    Search.ClockCountdown = ClockCheckInterval;
+    Search.ClockCountdown = ClockReadInterval();
     Search.Stop = false;
     for (auto& killers : Search.Killers) {
         killers[0] = killers[1] = NoMove;
