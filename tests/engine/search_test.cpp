@@ -6,6 +6,7 @@
 #include "tests/engine/fen.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -110,6 +111,16 @@ TEST(EngineSearch, HiddenChecksAtTheHorizonAreSeen)
         int halfMoves = 0, mateCount = 0;
         EXPECT_EQ(GetGameStatus(halfMoves, mateCount), StatusCheckmate);
     }
+}
+
+// Kf6 stalemates Black one ply before the horizon of a two-ply search,
+// where Black's king moves are dismissed unmade: the position still scores
+// as the draw it is, not with its static value.
+TEST(EngineSearch, StalemateBeforeTheHorizonIsADraw)
+{
+    ResetToFen("5k2/5P2/4K3/8/8/8/8/8 w - - 0 1");
+    ThinkTo(2);
+    EXPECT_LE(std::abs(Engine.HintValue), 16);
 }
 
 TEST(EngineSearch, ReplyCompletingThreefoldRepetitionScoresZero)
