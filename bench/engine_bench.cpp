@@ -6,6 +6,7 @@
 #include "engine/fen.h"
 #include "engine/perft.h"
 #include "engine/random.h"
+#include "engine/search.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -41,28 +42,33 @@ void BM_PerftKiwipeteDepth4(benchmark::State& state)
 }
 BENCHMARK(BM_PerftKiwipeteDepth4)->Unit(benchmark::kMillisecond);
 
-// Time to FingerprintDepth for one bench position.
+// Time to FingerprintDepth for one bench position. Speed counts the legal
+// moves the search made, not the moves it dismissed unmade.
 void BM_SearchPosition(benchmark::State& state)
 {
     const char* fen = BenchPositions[state.range(0)];
-    std::uint64_t nodes = 0;
+    std::uint64_t made = 0;
     for (auto _ : state) {
-        nodes += SearchToDepth(fen, FingerprintDepth, FingerprintSeed);
+        SearchToDepth(fen, FingerprintDepth, FingerprintSeed);
+        made += Search.MovesMade;
     }
-    state.counters["nodes/s"] = benchmark::Counter(double(nodes), benchmark::Counter::kIsRate);
+    state.counters["nodes/s"] = benchmark::Counter(double(made), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SearchPosition)->DenseRange(0, BenchPositionCount - 1)->Unit(benchmark::kMillisecond);
 
 // All ten positions: total time, speed and the fingerprint.
 void BM_SearchAllPositions(benchmark::State& state)
 {
-    std::uint64_t nodes = 0;
+    std::uint64_t made = 0;
     std::uint64_t fingerprint = 0;
     for (auto _ : state) {
-        fingerprint = SearchFingerprint();
-        nodes += fingerprint;
+        fingerprint = 0;
+        for (const char* fen : BenchPositions) {
+            fingerprint += SearchToDepth(fen, FingerprintDepth, FingerprintSeed);
+            made += Search.MovesMade;
+        }
     }
-    state.counters["nodes/s"] = benchmark::Counter(double(nodes), benchmark::Counter::kIsRate);
+    state.counters["nodes/s"] = benchmark::Counter(double(made), benchmark::Counter::kIsRate);
     state.counters["fingerprint"] = double(fingerprint);
 }
 BENCHMARK(BM_SearchAllPositions)->Unit(benchmark::kMillisecond);

@@ -45,4 +45,31 @@ inline bool PieceAttacks(int kind, Colour colour, int from, int to)
 bool PawnAttacks(Colour colour, int square);
 bool SquareAttacked(Colour colour, int square);
 
+// Whether a square lies on a rank, file or diagonal through another.
+inline bool OnQueenLine(int from, int to)
+{
+    return (AttackFor(from, to).Mask & PieceBits[Queen]) != 0;
+}
+
+// Before Player makes `move`: false only when the move surely gives no
+// check, true when it attacks the king directly or may uncover a line.
+inline bool MayGiveCheck(const EngineMove& move)
+{
+    const int king = Pos.KingOf(Pos.Opponent).Square;
+    return move.Special || OnQueenLine(move.Old, king)
+        || PieceAttacks(move.Piece, Pos.Player, move.New, king);
+}
+
+// With `move` just made by Player (sides not yet swapped): does it check
+// the Opponent's king? Besides the moved piece only a line opened through
+// its origin, the pawn taken en passant or the castling rook can.
+inline bool MoveGivesCheck(const EngineMove& move)
+{
+    const int king = Pos.KingOf(Pos.Opponent).Square;
+    if (PieceAttacks(move.Piece, Pos.Player, move.New, king)) {
+        return true;
+    }
+    return (move.Special || OnQueenLine(move.Old, king)) && SquareAttacked(Pos.Player, king);
+}
+
 } // namespace engine

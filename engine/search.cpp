@@ -21,6 +21,9 @@ constexpr int MainLineBonus = 8;
 constexpr int RootRandomRange = 3;
 constexpr int LongReversibleRun = 96;
 constexpr int ShortReversibleRun = 20;
+// Reading the clock costs as much as searching a few moves; a few hundred
+// moves take well under a millisecond, so slices and budgets stay exact.
+constexpr int ClockCheckInterval = 256;
 
 struct SearchInfo {
     bool FollowMainLine;
@@ -67,6 +70,25 @@ int SeventhRankPawn(Colour colour)
     return -1;
 }
 
+int ClockReadInterval()
+{
+    return HandDrivenClock() ? 1 : ClockCheckInterval;
+}
+
+// Every ClockCheckInterval moves searched: the end of the time slice, then
+// the move's budget.
+void CheckClocks(int movesMade)
+{
+    if (--Search.ClockCountdown > 0) {
+        return;
+    }
+    Search.ClockCountdown = ClockReadInterval();
+    TimeSliceCheck(movesMade);
+    if (!Search.Stop && Engine.ThinkingFlag) {
+        Search.Stop = Engine.MoveTimer.Expired();
+    }
+}
+
 // One node of the search: its window, its best line and the move it tries.
 class Node {
 public:
@@ -87,6 +109,7 @@ private:
     bool IsDraw(SearchInfo& child);
     int SearchChild(SearchInfo& child, bool scout);
     void UpdateBestLine(const EngineMove& move);
+    void Dismiss(const EngineMove& move, int childEval);
 
     int alpha_;
     int beta_;
@@ -97,6 +120,7 @@ private:
     int best_ = 0;
     int childLevel_ = 0;
     bool evalOnly_ = false;
+    bool legalMoveSeen_ = false;
     EngineMove ownLine_[MainLineLength] {}; // the best continuation below this node
 };
 
@@ -129,8 +153,10 @@ int Node::Run()
     if (Search.Stop) {
         return best_;
     }
-    if (best_ == MatedScore(ply_) && !PlayerInCheck()) {
-        best_ = 0; // stalemate
+    // Dismissed moves raise Best without a legality test, so a position
+    // without a legal move is known by legalMoveSeen_ alone.
+    if (!evalOnly_ && !legalMoveSeen_) {
+        best_ = PlayerInCheck() ? MatedScore(ply_) : 0;
     }
     UpdateKillers(ply_, line_[ply_]);
     return best_;
@@ -167,10 +193,7 @@ bool Node::TryMove(const EngineMove& move, SearchStage stage)
         if (Search.Stop) {
             return true;
         }
-        TimeSliceCheck(ply_);
-        if (!Search.Stop && Engine.ThinkingFlag) {
-            Search.Stop = Engine.MoveTimer.Expired();
-        }
+        CheckClocks(ply_);
         // The first iteration always completes, so there is a move to play.
         if (Engine.ThinkingFlag && Search.MaxDepthIter <= 1) {
             Search.Stop = false;
@@ -220,26 +243,38 @@ bool Node::PrepareMove(const EngineMove& move, SearchStage stage, SearchInfo& ch
         return false;
     }
     child.Eval = MoveValue(move) - info_.Eval;
-    const bool givesCheck = PieceAttacks(move.Piece, Pos.Player, move.New, Pos.KingOf(Pos.Opponent).Square);
-    Search.InCheck(ply_) = givesCheck;
-    if (givesCheck) {
-        childLevel_ = level_;
-    }
     int& candidate = Search.PromotionCandidate[ply_ + 2];
     candidate = Search.PromotionCandidate[ply_];
     if (move.Piece == Pawn && (move.New < 24 || move.New >= 96)) {
         candidate = move.New;
         childLevel_ = level_;
     }
-    // Beyond the horizon a quiet move cannot lift alpha before the reply stands pat.
-    if (childLevel_ <= 0 && !givesCheck && ply_ > 0 && child.Eval <= alpha_) {
-        best_ = std::max(best_, child.Eval);
+    // Beyond the horizon a move whose static value is at most alpha cannot
+    // lift alpha before the reply stands pat, unless it gives check; most
+    // such moves are dismissed without being made.
+    const bool futile = childLevel_ <= 0 && ply_ > 0 && child.Eval <= alpha_;
+    if (futile && !MayGiveCheck(move)) {
+        Dismiss(move, child.Eval);
         return false;
     }
     MakeMove(move);
+    // Judged on the board after the move, so that checks by the castling
+    // rook or along a line the move uncovers are seen too.
+    const bool givesCheck = MoveGivesCheck(move);
+    Search.InCheck(ply_) = givesCheck;
+    if (futile && !givesCheck) {
+        UnmakeMove(move);
+        Dismiss(move, child.Eval);
+        return false;
+    }
     if (SquareAttacked(Pos.Opponent, Pos.KingOf(Pos.Player).Square)) {
         UnmakeMove(move);
         return false;
+    }
+    legalMoveSeen_ = true;
+    ++Search.MovesMade;
+    if (givesCheck) {
+        childLevel_ = level_;
     }
     if (candidate >= 0 && (Pos.Board[candidate].Kind != Pawn || Pos.Board[candidate].Colour != Pos.Player)) {
         candidate = -1;
@@ -250,6 +285,17 @@ bool Node::PrepareMove(const EngineMove& move, SearchStage stage, SearchInfo& ch
     }
     child.Value = child.Eval;
     return true;
+}
+
+// A futile move beyond the horizon counts with its static value. Until a
+// legal move is known its legality is tested, so that a position without
+// one is still scored as mate or stalemate.
+void Node::Dismiss(const EngineMove& move, int childEval)
+{
+    best_ = std::max(best_, childEval);
+    if (!legalMoveSeen_ && !evalOnly_) {
+        legalMoveSeen_ = !IllegalMoveKnowingCheck(move, Search.InCheck(ply_ - 1));
+    }
 }
 
 // With the move made: is the new position a draw by repetition? Right
@@ -307,6 +353,8 @@ void StartSearch()
 {
     Engine.MoveTimer.Start();
     Engine.NodeCount = 0;
+    Search.MovesMade = 0;
+    Search.ClockCountdown = ClockReadInterval();
     Search.Stop = false;
     for (auto& killers : Search.Killers) {
         killers[0] = killers[1] = NoMove;

@@ -20,6 +20,8 @@ struct TSearch {
     int MaxDepthIter;
     int LegalRootMoves;
     int Expected;
+    int ClockCountdown; // moves to search before the clocks are read again
+    std::uint64_t MovesMade; // legal moves made by the current or last search
 
     bool& InCheck(int ply) { return InCheckData[ply + 1]; }
 };

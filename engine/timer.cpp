@@ -29,6 +29,11 @@ void SetTickSource(TickSource source)
     Source = source != nullptr ? source : &SteadyTicks;
 }
 
+bool HandDrivenClock()
+{
+    return Source != &SteadyTicks;
+}
+
 void TickTimer::Init()
 {
     StartTick = 0;

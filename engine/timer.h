@@ -26,4 +26,9 @@ struct TickTimer {
 using TickSource = std::uint32_t (*)();
 void SetTickSource(TickSource source);
 
+// Whether a hand-driven source is in use. Such clocks count work in
+// readings, so the search then reads them after every move, as it did
+// before it learnt to read the real clock only every few hundred moves.
+bool HandDrivenClock();
+
 } // namespace engine

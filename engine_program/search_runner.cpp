@@ -14,13 +14,26 @@ namespace {
 
 // One tick keeps every command within about 55 ms of its arrival.
 constexpr std::uint32_t SliceTicks = 1;
+// Within two ticks of the budget's end the slices are as short as the
+// search allows (a few hundred moves), so the move is played on time to
+// the millisecond instead of at a tick.
+constexpr std::uint32_t FineSliceTicks = 0;
+constexpr std::int64_t FineSlicesWithinMs = 110;
 constexpr int MainLineMoves = engine::MainLineLength;
 using engine::ForcedMateValue;
 using engine::MatePlyStep;
 using engine::MateValue;
-// The engine's own move timer ends the search; this wall-clock check
-// only guards against a budget overrun, two ticks past the budget.
-constexpr std::int64_t OverrunMs = 110;
+// The runner ends a timed search by the wall clock; the engine's own move
+// timer, counting whole ticks, gets two ticks more and only stands behind it.
+constexpr std::uint32_t BackstopTicks = 2;
+
+std::uint32_t EngineTicks(const SearchLimits& limits)
+{
+    if (limits.Infinite || limits.BudgetMs < 0) {
+        return MsToTicks(Unlimited);
+    }
+    return MsToTicks(limits.BudgetMs) + BackstopTicks;
+}
 
 } // namespace
 
@@ -36,7 +49,7 @@ void SearchRunner::Begin(const SearchLimits& limits)
 void SearchRunner::Start(const SearchLimits& limits)
 {
     Begin(limits);
-    engine::StartThinking(MsToTicks(limits.Infinite ? Unlimited : limits.BudgetMs));
+    engine::StartThinking(EngineTicks(limits));
     Running = Mode::Thinking;
 }
 
@@ -62,7 +75,7 @@ bool SearchRunner::StartAhead()
 void SearchRunner::ContinueAfterEnteredMove(const SearchLimits& limits)
 {
     Begin(limits);
-    engine::StartThinking(MsToTicks(limits.Infinite ? Unlimited : limits.BudgetMs));
+    engine::StartThinking(EngineTicks(limits));
     Running = Mode::Thinking;
 }
 
@@ -71,11 +84,16 @@ bool SearchRunner::Step()
     if (Running == Mode::Idle) {
         return false;
     }
-    if (Running == Mode::Thinking && !Limits.Infinite && Limits.BudgetMs >= 0
-        && ElapsedMs() > Limits.BudgetMs + OverrunMs) {
-        engine::MoveNow();
+    std::uint32_t slice = SliceTicks;
+    if (Running == Mode::Thinking && !Limits.Infinite && Limits.BudgetMs >= 0) {
+        const std::int64_t left = Limits.BudgetMs - ElapsedMs();
+        if (left <= 0) {
+            engine::MoveNow();
+        } else if (left <= FineSlicesWithinMs) {
+            slice = FineSliceTicks;
+        }
     }
-    const engine::EngineState state = engine::ContinueThinking(SliceTicks);
+    const engine::EngineState state = engine::ContinueThinking(slice);
     if (Running == Mode::ThinkingAhead) {
         // A search ahead that ends by itself (a forced line found) leaves
         // the engine idle with the game position on the board.
@@ -105,7 +123,7 @@ void SearchRunner::LimitTime(std::int64_t budgetMs)
     // wall-clock check in Step ends the search instead.
     if (Running == Mode::Thinking) {
         Limits.Infinite = false;
-        Limits.BudgetMs = std::max<std::int64_t>(budgetMs - OverrunMs, 0) + ElapsedMs();
+        Limits.BudgetMs = std::max<std::int64_t>(budgetMs, 0) + ElapsedMs();
     }
 }
 

@@ -6,8 +6,14 @@ namespace engine_program {
 
 namespace {
 
-constexpr std::int64_t MsPerTick = 55; // 1/18.2 s, rounded up: the "− 2 ticks" below
-constexpr std::int64_t FixedMargin = 50;
+// The move's way through the pipe and the last clock check before it is
+// played: milliseconds, however short the control.
+constexpr std::int64_t LatencyFloorMs = 10;
+// Longer budgets keep back a share instead, for a busy machine's hiccups.
+constexpr std::int64_t MarginShare = 50;
+// What a clock keeps in reserve when it runs low, for a machine so busy that
+// the program is not scheduled at the budget's end.
+constexpr std::int64_t ClockReserveMs = 50;
 constexpr std::uint32_t NoTimeLimit = 0x7FFFFFFF;
 
 // 1/40 of the remaining time at the first ply, a little more at every
@@ -39,7 +45,12 @@ std::int64_t ScheduleShare(const ClockState& clock)
 
 std::int64_t SafetyMarginMs(std::int64_t remainingMs)
 {
-    return FixedMargin + std::max<std::int64_t>(remainingMs, 0) / 50;
+    return ClockReserveMs + std::max<std::int64_t>(remainingMs, 0) / 50;
+}
+
+std::int64_t LatencyMarginMs(std::int64_t budgetMs)
+{
+    return std::max(LatencyFloorMs, budgetMs / MarginShare);
 }
 
 std::int64_t MoveBudgetMs(const ClockState& clock)
@@ -49,17 +60,18 @@ std::int64_t MoveBudgetMs(const ClockState& clock)
     case ClockKind::None:
         return Unlimited;
     case ClockKind::FixedPerMove:
-        return std::max<std::int64_t>(clock.FixedMs - std::min(FixedMargin, clock.FixedMs / 10), 0);
+        return std::max<std::int64_t>(clock.FixedMs - LatencyMarginMs(clock.FixedMs), 0);
     case ClockKind::GameTime:
         budget = GameTimeShare(clock);
         break;
     case ClockKind::GameIncrement:
-        budget = GameTimeShare(clock) + clock.IncrementMs - 2 * MsPerTick;
+        budget = GameTimeShare(clock) + clock.IncrementMs;
         break;
     case ClockKind::MovesPerPeriod:
         budget = ScheduleShare(clock) + clock.IncrementMs;
         break;
     }
+    budget -= LatencyMarginMs(budget);
     const std::int64_t safe = (clock.RemainingMs - SafetyMarginMs(clock.RemainingMs)) / 2;
     return std::clamp<std::int64_t>(budget, 0, std::max<std::int64_t>(safe, 0));
 }

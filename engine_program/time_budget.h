@@ -4,9 +4,11 @@
 // matching time control (the record library's budget rules). They are
 // re-derived here in plain C++ because this program links the engine
 // only; they work in milliseconds instead of ticks, which keeps every
-// ratio. On top of them sits a safety rule the window program does not
-// need, because a protocol clock is the only clock here: never more than
-// half of what remains after a margin for the move's way to the other side.
+// ratio, and the search is ended to the millisecond instead of at a tick.
+// On top of them sit two rules the window program does not need, because a
+// protocol clock is the only clock here: a margin fitted to the budget for
+// the move's way to the other side, and never more than half of what
+// remains after a margin.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +41,10 @@ std::int64_t MoveBudgetMs(const ClockState& clock);
 
 // The time kept back from a clock: for transmission and the last slice.
 std::int64_t SafetyMarginMs(std::int64_t remainingMs);
+
+// The time kept back from a budget for the move's way to the other side:
+// a few milliseconds for short budgets, a small share of long ones.
+std::int64_t LatencyMarginMs(std::int64_t budgetMs);
 
 // Milliseconds as the engine's ticks of 1/18.2 s (Unlimited as the
 // largest budget the engine takes).

@@ -3,6 +3,7 @@
 #include "engine/engine_interface.h"
 #include "engine/engine_state.h"
 #include "engine_program/move_text.h"
+#include "engine_program/playing_level.h"
 #include "engine_program/time_budget.h"
 #include "engine_program/tool_commands.h"
 
@@ -194,6 +195,8 @@ void UciSession::Identify()
     Out.Line("id author the Chess Quarvel developers");
     Out.Line("option name OwnBook type check default true");
     Out.Line("option name Depth type spin default 23 min 1 max 23");
+    Out.Line("option name Level type spin default " + std::to_string(StrongestLevel) + " min "
+        + std::to_string(WeakestLevel) + " max " + std::to_string(StrongestLevel));
     Out.Line("uciok");
 }
 
@@ -212,6 +215,8 @@ void UciSession::SetOption(std::string_view argument)
         OwnBook = value == "true";
     } else if (EqualsIgnoringCase(name, "Depth") && ReadNumber(value)) {
         DepthOption = int(std::clamp<std::int64_t>(*ReadNumber(value), 1, DeepestSearch));
+    } else if (EqualsIgnoringCase(name, "Level") && ParseLevel(value)) {
+        Level = *ParseLevel(value);
     } else {
         Out.Line("info string unknown option or value: " + std::string(Trim(argument)));
     }
@@ -247,7 +252,8 @@ void UciSession::Go(std::string_view argument)
     const int side = engine::GetSideToMove() == engine::White ? 0 : 1;
     const ClockState clock = ClockFor(go, side, Position.Ply());
     SearchLimits limits;
-    limits.MaxDepth = go.Depth > 0 ? std::min(go.Depth, DepthOption) : DepthOption;
+    limits.MaxDepth
+        = std::min(go.Depth > 0 ? std::min(go.Depth, DepthOption) : DepthOption, LevelDepth(Level));
     // A bare "go" searches until "stop", like "go infinite".
     const bool bare = clock.Kind == ClockKind::None && go.Depth == 0;
     limits.Infinite = (go.Infinite || bare) && !InputClosed;
@@ -256,9 +262,10 @@ void UciSession::Go(std::string_view argument)
         limits.BudgetMs = 0;
     }
     Infinite = limits.Infinite;
+    Analysing = limits.Infinite && !go.Ponder;
     PonderBudgetMs = go.Ponder && clock.Kind != ClockKind::None ? MoveBudgetMs(clock) : Unlimited;
     Position.SetUp();
-    engine::SetBookPlies(OwnBook && Position.FromInitialPosition() ? -1 : 0);
+    engine::SetBookPlies(OwnBook && Position.FromInitialPosition() ? LevelBookPlies(Level) : 0);
     Runner.Start(limits);
 }
 
@@ -291,6 +298,9 @@ void UciSession::Finish()
 {
     std::string answer = "bestmove 0000";
     if (engine::GetEngineState() != engine::StateNoMove) {
+        if (!Analysing) {
+            PlayLevelMove(Level);
+        }
         engine::MoveRecord best;
         engine::MoveRecord reply;
         engine::GetLastMove(best);

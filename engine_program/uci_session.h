@@ -36,6 +36,8 @@ private:
     SearchRunner Runner;
     bool OwnBook = true;
     int DepthOption = 23;
+    int Level = 23; // the window's playing level, -10 to 23
+    bool Analysing = false; // "go infinite": no random moves of the weak levels
     bool Quit = false;
     bool InputClosed = false;
     // "go infinite" must not answer before "stop", even when the search

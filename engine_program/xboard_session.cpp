@@ -3,6 +3,7 @@
 #include "engine/engine_interface.h"
 #include "engine/engine_state.h"
 #include "engine_program/move_text.h"
+#include "engine_program/playing_level.h"
 #include "engine_program/tool_commands.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@ namespace engine_program {
 
 namespace {
 
-using engine::DeepestSearch;
 // Mates are written as 100000 plus the moves to mate, the form GUIs of
 // this protocol show as a mate announcement.
 constexpr int MateScoreBase = 100000;
@@ -28,8 +28,8 @@ bool IsSettingCommand(std::string_view word)
 {
     return IsOneOf(word,
         {"xboard", "protover", "accepted", "rejected", "random", "computer", "name", "level", "st", "sd",
-            "time", "otim", "post", "nopost", "hard", "easy", "draw", "hint", "bk", ".", "white", "black",
-            "ics", "rating"});
+            "option", "time", "otim", "post", "nopost", "hard", "easy", "draw", "hint", "bk", ".", "white",
+            "black", "ics", "rating"});
 }
 
 // Commands that change the game: any thinking is abandoned first.
@@ -150,7 +150,9 @@ bool XboardSession::HandleSettingCommand(const CommandLine& command)
         = std::string(command.Word) + (command.Argument.empty() ? "" : " ") + std::string(command.Argument);
     if (command.Word == "protover") {
         Out.Line("feature ping=1 setboard=1 playother=1 usermove=1 time=1 draw=0 sigint=0 sigterm=0 reuse=1 "
-                 "analyze=0 san=0 colors=0 name=0 ics=0 myname=\"Chess Quarvel\" done=1");
+                 "analyze=0 san=0 colors=0 name=0 ics=0 myname=\"Chess Quarvel\"");
+        Out.Line("feature option=\"Level -spin " + std::to_string(StrongestLevel) + " "
+            + std::to_string(WeakestLevel) + " " + std::to_string(StrongestLevel) + "\" done=1");
     } else if (command.Word == "ping") {
         Out.Line("pong " + std::string(command.Argument));
     } else if (command.Word == "quit") {
@@ -164,6 +166,8 @@ bool XboardSession::HandleSettingCommand(const CommandLine& command)
         }
     } else if (command.Word == "sd") {
         SetDepth(command.Argument, line);
+    } else if (command.Word == "option") {
+        SetOption(command.Argument, line);
     } else if (command.Word == "time") {
         if (!Clock.SetRemaining(command.Argument)) {
             Out.Line("Error (bad argument): " + line);
@@ -210,7 +214,7 @@ void XboardSession::NewGame()
     Position.SetStart();
     Force = false;
     GameOver = false;
-    MaxDepth = DeepestSearch;
+    DepthLevel = StrongestLevel;
     Clock.NewGame();
 }
 
@@ -266,21 +270,42 @@ void XboardSession::TakeBack(int plies, std::string_view line)
     GameOver = GamePosition::ResultByRule().has_value();
 }
 
+// "sd" takes the playing levels: 1 to 23 are depths, 0 and below one ply,
+// and the negative levels play some random moves.
 void XboardSession::SetDepth(std::string_view argument, std::string_view line)
 {
-    const std::optional<double> depth = ReadDecimal(argument);
-    if (!depth || *depth < 1) {
+    const std::optional<int> level = ParseLevel(Trim(argument));
+    if (!level) {
         Out.Line("Error (bad argument): " + std::string(line));
         return;
     }
-    MaxDepth = int(std::min<double>(*depth, DeepestSearch));
+    DepthLevel = *level;
+}
+
+// "option Level=N", announced with the features.
+void XboardSession::SetOption(std::string_view argument, std::string_view line)
+{
+    const std::size_t equals = argument.find('=');
+    const std::optional<int> level
+        = equals == std::string_view::npos ? std::nullopt : ParseLevel(Trim(argument.substr(equals + 1)));
+    if (Trim(argument.substr(0, equals)) != "Level" || !level) {
+        Out.Line("Error (bad argument): " + std::string(line));
+        return;
+    }
+    LevelOption = *level;
+}
+
+// The weaker of the game's "sd" and the "Level" option.
+int XboardSession::PlayingLevel() const
+{
+    return std::min(DepthLevel, LevelOption);
 }
 
 SearchLimits XboardSession::LimitsForNextMove() const
 {
     SearchLimits limits;
     limits.BudgetMs = MoveBudgetMs(Clock.ForNextMove(Position.Ply(), Position.MovesPlayed()));
-    limits.MaxDepth = MaxDepth;
+    limits.MaxDepth = LevelDepth(PlayingLevel());
     return limits;
 }
 
@@ -294,7 +319,7 @@ void XboardSession::StartThinking()
         return;
     }
     // The library's lines start from the initial position.
-    engine::SetBookPlies(Position.FromInitialPosition() ? -1 : 0);
+    engine::SetBookPlies(Position.FromInitialPosition() ? LevelBookPlies(PlayingLevel()) : 0);
     Runner.Start(LimitsForNextMove());
 }
 
@@ -327,6 +352,7 @@ void XboardSession::PlayFoundMove()
         ClaimResultIfOver();
         return;
     }
+    PlayLevelMove(PlayingLevel());
     engine::MoveRecord move;
     engine::GetLastMove(move);
     Clock.MoveMade(Runner.ElapsedMs(), Position.MovesPlayed());

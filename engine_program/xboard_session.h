@@ -35,6 +35,8 @@ private:
     void MoveWhileThinkingAhead(std::string_view text);
     void TakeBack(int plies, std::string_view line);
     void SetDepth(std::string_view argument, std::string_view line);
+    void SetOption(std::string_view argument, std::string_view line);
+    int PlayingLevel() const;
 
     void StartThinking();
     void PlayFoundMove();
@@ -46,7 +48,8 @@ private:
     GamePosition Position;
     SearchRunner Runner;
     XboardClock Clock;
-    int MaxDepth = 23;
+    int DepthLevel = 23; // "sd": a level for this game, -10 to 23
+    int LevelOption = 23; // the "Level" option: kept from game to game
     bool Force = false;
     bool GameOver = false;
     bool Post = false;

@@ -1,3 +1,4 @@
+#include "engine/attacks.h"
 #include "engine/draw_rules.h"
 #include "engine/movegen.h"
 #include "tests/engine/fen.h"
@@ -148,6 +149,40 @@ TEST(EngineMoveGeneration, CheckMoveFindsTheOneMatchingMove)
         EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
         EXPECT_EQ(Pos.MoveStackTop, -1);
     }
+}
+
+// The search's check test against the plain one, for every move of
+// positions full of discovered, castling, en passant, promotion and
+// along-the-line checks, and of the bench-like middlegames.
+TEST(EngineMoveGeneration, CheckTestAgreesWithTheBoardAfterEveryMove)
+{
+    const char* fens[] = {
+        "4k3/8/8/8/4N3/8/8/4R1K1 w - - 0 1", // knight off the rook's file
+        "3k4/8/8/8/8/8/8/R3K3 w Q - 0 1", // the castling rook checks
+        "5k2/8/8/8/8/8/8/4K2R w K - 0 1", // short castling checks on f-file
+        "8/8/8/K2pP2k/8/8/8/8 w - d6 0 1", // en passant opens the rank
+        "k7/4P3/8/8/8/8/8/4K3 w - - 0 1", // promotions, one through the origin
+        "4k3/8/8/3R4/8/8/8/4K3 w - - 0 1", // nothing hidden
+        "k7/8/8/3B4/8/5Q2/8/K7 w - - 0 1", // bishop in front of the queen
+        "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+        "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
+        "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
+    };
+    int checks = 0;
+    for (const char* fen : fens) {
+        SCOPED_TRACE(fen);
+        SetBoardFromFen(fen);
+        for (const EngineMove& move : Generate()) {
+            const bool mayCheck = MayGiveCheck(move);
+            MakeMove(move);
+            const bool checked = SquareAttacked(Pos.Player, Pos.KingOf(Pos.Opponent).Square);
+            EXPECT_EQ(MoveGivesCheck(move), checked) << SquareName(move.Old) << SquareName(move.New);
+            EXPECT_TRUE(mayCheck || !checked) << SquareName(move.Old) << SquareName(move.New);
+            UnmakeMove(move);
+            checks += checked;
+        }
+    }
+    EXPECT_GT(checks, 20);
 }
 
 TEST(EngineDrawRules, ReversibleCountStopsAtPawnMovesAndSetup)

@@ -5,8 +5,11 @@
 #include "engine/search.h"
 #include "tests/engine/fen.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace engine::testing {
 namespace {
@@ -84,6 +87,42 @@ TEST(EngineSearch, MateInThreeIsAnnouncedAfterTheFirstMove)
     EXPECT_EQ(halfMoves, 1);
 }
 
+// A one-ply search sees a mate given by a piece other than the one that
+// moved: the side in check at the horizon may not stand pat.
+TEST(EngineSearch, HiddenChecksAtTheHorizonAreSeen)
+{
+    struct Case {
+        const char* Name;
+        const char* Fen;
+        std::vector<std::string> Mates;
+    };
+    const Case cases[] = {
+        {"knight uncovers the rook", "k2N3R/pp6/8/8/8/8/8/7K w - - 0 1", {"d8c6", "d8e6", "d8f7"}},
+        {"short castling rook", "4rkr1/4p1p1/8/8/8/8/8/4K2R w K - 0 1", {"e1g1"}},
+        {"long castling rook", "2rkr3/2p1p3/8/8/8/8/8/R3K3 w Q - 0 1", {"e1c1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetToFen(c.Fen);
+        ThinkTo(1);
+        EXPECT_EQ(Engine.HintValue, MateValue - MatePlyStep);
+        const std::string played = LastMoveText();
+        EXPECT_NE(std::find(c.Mates.begin(), c.Mates.end(), played), c.Mates.end()) << played;
+        int halfMoves = 0, mateCount = 0;
+        EXPECT_EQ(GetGameStatus(halfMoves, mateCount), StatusCheckmate);
+    }
+}
+
+// Kf6 stalemates Black one ply before the horizon of a two-ply search,
+// where Black's king moves are dismissed unmade: the position still scores
+// as the draw it is, not with its static value.
+TEST(EngineSearch, StalemateBeforeTheHorizonIsADraw)
+{
+    ResetToFen("5k2/5P2/4K3/8/8/8/8/8 w - - 0 1");
+    ThinkTo(2);
+    EXPECT_LE(std::abs(Engine.HintValue), 16);
+}
+
 TEST(EngineSearch, ReplyCompletingThreefoldRepetitionScoresZero)
 {
     // Black, a pawn down, has a perpetual check whose replies are forced:
@@ -112,7 +151,7 @@ TEST(EngineSearch, SameSeedSameSearch)
 // changes; engine_bench prints the same figure.
 TEST(EngineSearch, FingerprintIsPinned)
 {
-    EXPECT_EQ(SearchFingerprint(), 3780863u);
+    EXPECT_EQ(SearchFingerprint(), 3894082u);
 }
 
 } // namespace

@@ -38,22 +38,59 @@ TEST(MoveBudget, FollowsTheComputerPlayersRulesForEachKindOfClock)
     fixed.Kind = ClockKind::FixedPerMove;
     fixed.FixedMs = 3000;
 
+    // Each budget keeps back a margin for the move's way to the other side:
+    // a 50th of the budget, 10 ms at least.
     const struct {
         const char* Name;
         ClockState Clock;
         std::int64_t Budget;
     } cases[] = {
         // 1/40 of the remaining time at the first ply ...
-        {"game time, first ply", Clock(ClockKind::GameTime, 5 * Minute), 7500},
+        {"game time, first ply", Clock(ClockKind::GameTime, 5 * Minute), 7500 - 150},
         // ... a little more at every later ply: (ply + 80) / 3200.
-        {"game time, ply 80", Clock(ClockKind::GameTime, 5 * Minute, 80), 15000},
-        {"game plus increment", increment, 7500 + 2000 - 110},
-        {"moves per period, on schedule", schedule, 90000},
-        {"moves per period, ahead", ahead, 180000},
-        {"moves per period, behind", behind, 5 * Minute / 21},
-        {"moves to go only", movesToGo, 4000},
-        {"fixed time per move", fixed, 2950},
+        {"game time, ply 80", Clock(ClockKind::GameTime, 5 * Minute, 80), 15000 - 300},
+        {"game plus increment", increment, 9500 - 190},
+        {"moves per period, on schedule", schedule, 90000 - 1800},
+        {"moves per period, ahead", ahead, 180000 - 3600},
+        {"moves per period, behind", behind, 5 * Minute / 21 - 285},
+        {"moves to go only", movesToGo, 4000 - 80},
+        {"fixed time per move", fixed, 3000 - 60},
         {"no clock", ClockState {}, Unlimited},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(MoveBudgetMs(c.Clock), c.Budget);
+    }
+}
+
+// Short controls keep most of their time: only the latency floor is kept
+// back, not a slice's worth.
+TEST(MoveBudget, ShortControlsLoseOnlyTheLatencyFloor)
+{
+    ClockState oneSecond = Clock(ClockKind::GameIncrement, 1000);
+    oneSecond.IncrementMs = 50;
+    ClockState late = oneSecond;
+    late.RemainingMs = 400;
+    late.Ply = 60;
+    ClockState lowOnTime = oneSecond;
+    lowOnTime.RemainingMs = 60;
+    lowOnTime.Ply = 100;
+    ClockState hundred;
+    hundred.Kind = ClockKind::FixedPerMove;
+    hundred.FixedMs = 100;
+    ClockState tiny = hundred;
+    tiny.FixedMs = 5;
+    const struct {
+        const char* Name;
+        ClockState Clock;
+        std::int64_t Budget;
+    } cases[] = {
+        {"movetime 100", hundred, 90},
+        {"movetime shorter than the floor", tiny, 0},
+        {"1 s + 0.05 s, first move", oneSecond, 25 + 50 - 10},
+        {"1 s + 0.05 s, later", late, 400 * 140 / 3200 + 50 - 10},
+        // Half of what is left after 50 ms and a 50th: the clock grows back.
+        {"1 s + 0.05 s, nearly out of time", lowOnTime, (60 - 51) / 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

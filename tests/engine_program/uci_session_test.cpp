@@ -1,3 +1,4 @@
+#include "engine/engine_state.h"
 #include "engine/fen.h"
 #include "engine_program/game_position.h"
 #include "engine_program/move_text.h"
@@ -5,6 +6,8 @@
 #include "tests/engine_program/session_script.h"
 
 #include <gtest/gtest.h>
+#include <set>
+#include <sstream>
 
 namespace engine_program::testing {
 namespace {
@@ -34,8 +37,63 @@ TEST(UciSession, IdentifiesItselfWithItsOptions)
     const std::vector<std::string> out = RunScript({"uci", "isready", "quit"});
     const std::vector<std::string> expected = {"id name Chess Quarvel",
         "id author the Chess Quarvel developers", "option name OwnBook type check default true",
-        "option name Depth type spin default 23 min 1 max 23", "uciok", "readyok"};
+        "option name Depth type spin default 23 min 1 max 23",
+        "option name Level type spin default 23 min -10 max 23", "uciok", "readyok"};
     EXPECT_EQ(out, expected);
+}
+
+// The Level option sets the window's playing levels: the depth of the
+// search and how long the opening library is used.
+TEST(UciSession, LevelOptionSetsDepthAndBook)
+{
+    const struct {
+        const char* Value;
+        int Depth;
+        int BookPlies;
+    } cases[] = {
+        {"5", 5, 14},
+        {"0", 1, 4},
+        {"-7", 1, 4},
+        {"99", 23, 50}, // clamped into -10..23
+        {"-99", 1, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Value);
+        std::ostringstream stream;
+        Output out(stream);
+        UciSession session(out);
+        const std::string lines[] = {
+            "uci", "setoption name Level value " + std::string(c.Value), "position startpos", "go infinite"};
+        for (const std::string& line : lines) {
+            session.HandleLine(line);
+        }
+        EXPECT_EQ(engine::Engine.MaxDepth, c.Depth);
+        EXPECT_EQ(engine::Engine.BookPlies, c.BookPlies);
+        ASSERT_TRUE(session.HandleWhileBusy("stop"));
+        while (session.Busy()) {
+            session.Step();
+        }
+    }
+    const std::vector<std::string> out
+        = RunScript({"uci", "setoption name Level value strong", "setoption name level value 3"});
+    EXPECT_TRUE(Contains(out, "info string unknown option or value: Level value strong"));
+    EXPECT_EQ(LinesStartingWith(out, "info string").size(), 1u); // names in any case
+}
+
+// At level -10 every move is a random legal one: the same position gets
+// many different answers.
+TEST(UciSession, WeakestLevelPlaysRandomMoves)
+{
+    std::set<std::string> answers;
+    for (int game = 0; game < 12; ++game) {
+        const std::vector<std::string> out
+            = RunScript({"uci", "setoption name Level value -10", "position startpos", "go depth 1"});
+        const std::vector<std::string> best = LinesStartingWith(out, "bestmove");
+        ASSERT_EQ(best.size(), 1u);
+        EXPECT_TRUE(IsLegalBestMove(best[0], engine::StartFen)) << best[0];
+        answers.insert(best[0]);
+    }
+    EXPECT_GE(answers.size(), 4u);
 }
 
 // Every kind of "go" ends in exactly one legal "bestmove".

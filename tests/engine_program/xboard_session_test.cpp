@@ -1,4 +1,5 @@
 #include "engine/engine_interface.h"
+#include "engine/engine_state.h"
 #include "engine/timer.h"
 #include "engine_program/game_position.h"
 #include "engine_program/move_text.h"
@@ -37,14 +38,16 @@ bool IsResult(const std::string& line)
 TEST(XboardSession, AnnouncesItsFeaturesAndAnswersPing)
 {
     const std::vector<std::string> out = RunScript({"xboard", "protover 2", "ping 12", "quit"});
-    ASSERT_EQ(out.size(), 2u);
+    ASSERT_EQ(out.size(), 3u);
+    const std::string features = out[0] + out[1];
     for (const char* feature : {"setboard=1", "usermove=1", "ping=1", "sigint=0", "sigterm=0", "san=0",
-             "colors=0", "myname=\"Chess Quarvel\""}) {
-        EXPECT_NE(out[0].find(std::string(" ") + feature), std::string::npos) << feature;
+             "colors=0", "myname=\"Chess Quarvel\"", "option=\"Level -spin 23 -10 23\""}) {
+        EXPECT_NE(features.find(std::string(" ") + feature), std::string::npos) << feature;
     }
     EXPECT_EQ(out[0].rfind("feature ", 0), 0u);
-    EXPECT_EQ(out[0].substr(out[0].size() - 7), " done=1");
-    EXPECT_EQ(out[1], "pong 12");
+    EXPECT_EQ(out[1].rfind("feature ", 0), 0u);
+    EXPECT_EQ(out[1].substr(out[1].size() - 7), " done=1");
+    EXPECT_EQ(out[2], "pong 12");
 }
 
 TEST(XboardSession, RepliesToTheOpponentsMoveUnlessForced)
@@ -82,6 +85,50 @@ TEST(XboardSession, AnswersBadCommandsWithTheProtocolsErrors)
             "Error (line too long): " + std::string(40, 'u') + "...",
             "Error (depth must be 1 to 10): perft 99", "pong 3"};
     EXPECT_EQ(out, expected);
+}
+
+// "sd" and the Level option take the window's playing levels; the weaker
+// of the two plays, and "new" lifts only "sd".
+TEST(XboardSession, LevelsFromSdAndTheLevelOption)
+{
+    const struct {
+        std::vector<std::string> Commands;
+        int Depth;
+        int BookPlies;
+    } cases[] = {
+        {{"sd 4"}, 4, 12},
+        {{"sd 0"}, 1, 4},
+        {{"sd -3"}, 1, 4},
+        {{"sd 40"}, 23, 50},
+        {{"option Level=6"}, 6, 16},
+        {{"option Level=6", "sd 9"}, 6, 16},
+        {{"option Level=9", "sd 2"}, 2, 8},
+        {{"sd 2", "new"}, 23, 50},
+        {{"option Level=2", "new"}, 2, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Commands.back());
+        std::ostringstream stream;
+        Output out(stream);
+        XboardSession session(out);
+        for (const char* line : {"xboard", "protover 2", "new", "force"}) {
+            session.HandleLine(line);
+        }
+        for (const std::string& line : c.Commands) {
+            session.HandleLine(line);
+        }
+        session.HandleLine("go");
+        EXPECT_EQ(engine::Engine.MaxDepth, c.Depth);
+        EXPECT_EQ(engine::Engine.BookPlies, c.BookPlies);
+        ASSERT_TRUE(session.HandleWhileBusy("force"));
+        EXPECT_FALSE(session.Busy());
+    }
+    const std::vector<std::string> out
+        = RunXboard({"sd -11", "sd three", "option Level=high", "option Depth=3", "option Level", "ping 2"});
+    EXPECT_EQ(out,
+        (std::vector<std::string> {"Error (bad argument): sd three",
+            "Error (bad argument): option Level=high", "Error (bad argument): option Depth=3",
+            "Error (bad argument): option Level", "pong 2"}));
 }
 
 TEST(XboardSession, TakesBackMovesWithUndoAndRemove)
