@@ -102,11 +102,11 @@ BENCHMARK(BM_PlaceSoundReachesTheDevice)->UseManualTime()->Iterations(2000);
 // taken, which is what the sink does for every sound.
 void BM_ServerTakesTheFirstSamples(benchmark::State& state)
 {
-    pa_sample_spec spec {PA_SAMPLE_S16NE, 22050, 1};
+    pa_sample_spec format {PA_SAMPLE_S16NE, 22050, 1};
     std::vector<std::int16_t> chunk(220, 0);
     int error = 0;
     pa_simple* probe = pa_simple_new(
-        nullptr, "sound_bench", PA_STREAM_PLAYBACK, nullptr, "probe", &spec, nullptr, nullptr, &error);
+        nullptr, "sound_bench", PA_STREAM_PLAYBACK, nullptr, "probe", &format, nullptr, nullptr, &error);
     if (probe == nullptr) {
         state.SkipWithError("no sound server here");
         return;
@@ -115,7 +115,7 @@ void BM_ServerTakesTheFirstSamples(benchmark::State& state)
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         pa_simple* stream = pa_simple_new(
-            nullptr, "sound_bench", PA_STREAM_PLAYBACK, nullptr, "place", &spec, nullptr, nullptr, &error);
+            nullptr, "sound_bench", PA_STREAM_PLAYBACK, nullptr, "place", &format, nullptr, nullptr, &error);
         pa_simple_write(stream, chunk.data(), chunk.size() * 2, &error);
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         pa_simple_flush(stream, &error);

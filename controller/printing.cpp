@@ -43,6 +43,16 @@ int CopiesToPrint(const QPrinter& printer)
     return printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
 }
 
+// Opens the printer or PDF file for drawing; says why when it cannot.
+bool BeginPrinting(QPainter& painter, QPrinter& printer)
+{
+    if (painter.begin(&printer)) {
+        return true;
+    }
+    ErrorMessage(msg::PrintFailed, PrinterTarget(printer));
+    return false;
+}
+
 } // namespace
 
 QPrinter& TChessForm::Printer()
@@ -74,8 +84,7 @@ void TChessForm::FilePrintMovesExecute()
     const TWaitCursor wait;
     QPrinter& target = Printer();
     QPainter painter;
-    if (!painter.begin(&target)) {
-        ErrorMessage(msg::PrintFailed, PrinterTarget(target));
+    if (!BeginPrinting(painter, target)) {
         return;
     }
     const TScoreSheetJob job {record, GameInfo, Options.Notation, DocumentTitle(gameName),
@@ -97,8 +106,7 @@ void TChessForm::FilePrintBoardExecute()
     const TWaitCursor wait;
     QPrinter& target = Printer();
     QPainter painter;
-    if (!painter.begin(&target)) {
-        ErrorMessage(msg::PrintFailed, PrinterTarget(target));
+    if (!BeginPrinting(painter, target)) {
         return;
     }
     const QSizeF page(target.width(), target.height());
