@@ -430,6 +430,7 @@ private:
     void DestroySound();
     void BuildSpeakMenu();
     void SpeakExecute(TCommand command);
+    void ReadSetupBoard();
     void NarrateGameState(int level, int status);
     // Lets the narration of the last move end before the next is shown.
     void WaitForSpeech();

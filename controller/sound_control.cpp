@@ -85,6 +85,7 @@ void TChessForm::BuildSpeakMenu()
 void TChessForm::SpeakExecute(TCommand command)
 {
     const int index = static_cast<int>(command);
+    ReadSetupBoard();
     sound->ClearSoundQueue();
     if (command == TCommand::SpeakMove) {
         SpeakMove(*sound, record, lastReportedStatus < 0 ? 0 : lastReportedStatus);
@@ -101,8 +102,18 @@ void TChessForm::SpeakExecute(TCommand command)
     }
 }
 
+// In set-up the pieces on the board are not yet the game's: the read-outs
+// tell what the user has put there.
+void TChessForm::ReadSetupBoard()
+{
+    if (gameMode == TGameMode::BoardSetup) {
+        SetupCurrentBoard();
+    }
+}
+
 void TChessForm::SpeakMoveCursor()
 {
+    ReadSetupBoard();
     if (board->MoveCursorVisible()) {
         SpeakSquare(*sound, record, board->MoveCursorSquare());
         Announce(AnnouncedSquare(board->MoveCursorSquare()));

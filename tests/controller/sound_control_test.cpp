@@ -158,6 +158,20 @@ TEST_F(SoundControl, TheSpeakMenuReadsTheBoardWhateverTheLevel)
             "Female/BlackPawn", "pause", "Female/BlackKing"}));
 }
 
+// In set-up the read-outs tell the pieces the user has put on the board.
+TEST_F(SoundControl, InSetUpTheSpeakMenuReadsTheBoardBeingSetUp)
+{
+    auto form = MakeForm();
+    form->ExecuteCommand(TCommand::PlayClearBoard);
+    ASSERT_EQ(form->GameMode(), TGameMode::BoardSetup);
+    form->CommandAction(TCommand::SpeakRank2)->trigger();
+    QStringList rank {"Male/2"};
+    for (const char* file : {"a", "b", "c", "d", "e", "f", "g", "h"}) {
+        rank << "pause" << QStringLiteral("Male/%1").arg(QLatin1String(file));
+    }
+    EXPECT_EQ(Heard(*form), rank);
+}
+
 TEST_F(SoundControl, TheKeyboardCursorSpeaksItsSquareFromLevelTwo)
 {
     for (const int audioType : {1, 2}) {
