@@ -127,10 +127,6 @@ void TChessForm::FileOpenExecute()
     if (!name.isEmpty()) {
         LoadGame(name);
     }
-    // Console commands act on the game the command line opened.
-    if (console && !closing) {
-        console->Start();
-    }
 }
 
 void TChessForm::FileReopenExecute()

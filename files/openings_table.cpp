@@ -65,16 +65,18 @@ void TOpeningsTable::SetLines(QStringList newLines)
     newLines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
     std::stable_sort(newLines.begin(), newLines.end(), LessIgnoringCase);
     lines = std::move(newLines);
+    source.clear();
 }
 
 bool TOpeningsTable::LoadFile(const QString& path)
 {
-    lines.clear();
+    Clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return false;
     }
     SetLines(DecodeFileLines(file.readAll()));
+    source = path;
     return true;
 }
 
@@ -113,7 +115,10 @@ QString OpeningsFileName(const QString& dataDir, const QString& language)
 
 void LoadOpeningsTable()
 {
-    OpeningsTable.LoadFile(OpeningsFileName(DataDir, Options.Language));
+    const QString path = OpeningsFileName(DataDir, Options.Language);
+    if (path != OpeningsTable.Source()) {
+        OpeningsTable.LoadFile(path);
+    }
 }
 
 QString OpeningKeyText(const TGameRecord& record)

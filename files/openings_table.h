@@ -28,7 +28,13 @@ public:
     // Reads a table file, UTF-8 or old 8-bit text; false (and an empty
     // table) when the file cannot be read.
     bool LoadFile(const QString& path);
-    void Clear() { lines.clear(); }
+    void Clear()
+    {
+        lines.clear();
+        source.clear();
+    }
+    // The file the lines were read from; empty when set otherwise.
+    const QString& Source() const { return source; }
 
     const QStringList& Lines() const { return lines; }
     bool IsEmpty() const { return lines.isEmpty(); }
@@ -39,6 +45,7 @@ public:
 
 private:
     QStringList lines;
+    QString source;
 };
 
 // The table of the current language, alive for the whole run.
@@ -49,7 +56,8 @@ extern TOpeningsTable OpeningsTable;
 QString OpeningsFileName(const QString& dataDir, const QString& language);
 
 // Loads the table of Options.Language from DataDir; an empty table when
-// neither that nor the English one is there.
+// neither that nor the English one is there. The table already loaded from
+// that file is kept: options take effect on every game loaded.
 void LoadOpeningsTable();
 
 // The game's moves as the table writes them: every recorded ply in

@@ -4,6 +4,8 @@
 
 #include "files/openings_index.h"
 #include "files/openings_table.h"
+#include "settings/data_folder.h"
+#include "settings/options.h"
 #include "tests/record/record_fixture.h"
 
 using namespace record_testing;
@@ -121,6 +123,38 @@ TEST_F(OpeningsTableTest, TheLanguagesFirstWordNamesTheFileElseEnglish)
         data.filePath(QStringLiteral("english.eco")));
     EXPECT_EQ(
         QDir::cleanPath(OpeningsFileName(dir, QString())), data.filePath(QStringLiteral("english.eco")));
+}
+
+// Options take effect on every game loaded: the table is read again only
+// when the language names another file.
+TEST_F(OpeningsTableTest, TheTableIsReadAgainOnlyForAnotherLanguage)
+{
+    QTemporaryDir data;
+    const auto write = [&data](const char* name, const QByteArray& text) {
+        QFile file(data.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write("English.eco", "e2e4\tB00\tKing's Pawn\n");
+    write("Spanish.eco", "e2e4\tB00\tPeon de rey\nd2d4\tA40\tPeon de dama\n");
+    const QString savedDir = DataDir;
+    const QString savedLanguage = Options.Language;
+    DataDir = data.path() + u'/';
+    Options.Language = QStringLiteral("English");
+    LoadOpeningsTable();
+    EXPECT_EQ(OpeningsTable.Lines().size(), 1);
+
+    write("English.eco", "e2e4\tB00\tKing's Pawn\nd2d4\tA40\tQueen's Pawn\nc2c4\tA10\tEnglish\n");
+    LoadOpeningsTable();
+    EXPECT_EQ(OpeningsTable.Lines().size(), 1) << "the same file is not read again";
+
+    Options.Language = QStringLiteral("Spanish European");
+    LoadOpeningsTable();
+    EXPECT_EQ(OpeningsTable.Lines().size(), 2);
+
+    OpeningsTable.Clear();
+    DataDir = savedDir;
+    Options.Language = savedLanguage;
 }
 
 // The explorer's rows: what a header click, F6 and typing do to them.
