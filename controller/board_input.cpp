@@ -394,12 +394,16 @@ bool TChessForm::TypeOntoBoard(QChar typed)
 
 // Esc is Stop Thinking's shortcut, but it must also release a chosen piece
 // when there is nothing to stop (and the command is disabled): the window
-// takes the key itself and stops thinking from its key handler.
+// takes the key itself and stops thinking from its key handler. Enter
+// belongs to the text box that has the focus (it sends a typed move or
+// breaks a comment's line), not to Enter Move and Enter Position.
 bool TChessForm::event(QEvent* event)
 {
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if ((key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier)
+            || (enter && TextBoxHasFocus())) {
             event->accept();
             return true;
         }

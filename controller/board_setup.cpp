@@ -13,19 +13,6 @@
 
 using namespace engine;
 
-void TChessForm::BuildBoardMenu()
-{
-    QMenu* menu = menuBar()->addMenu(tr("&Board"));
-    menu->setObjectName(QStringLiteral("BoardMenu"));
-    AddCommandAction(TCommand::PlayBoardSetup, menu->addAction(tr("Board &Setup")), Qt::CTRL | Qt::Key_B);
-    // Clearing throws the position away: no one-key shortcut for it.
-    AddCommandAction(TCommand::PlayClearBoard, menu->addAction(tr("&Clear Board")));
-    AddCommandAction(TCommand::PlayBoardSettings, menu->addAction(tr("Board Se&ttings...")),
-        Qt::CTRL | Qt::SHIFT | Qt::Key_B);
-    menu->addSeparator();
-    AddCommandAction(TCommand::PlayRotateBoard, menu->addAction(tr("&Rotate Board")), Qt::CTRL | Qt::Key_R);
-}
-
 // Entering set-up keeps the position and the side to move; leaving it is
 // allowed only once the position can be played.
 void TChessForm::BoardSetupExecute()

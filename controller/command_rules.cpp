@@ -95,6 +95,11 @@ bool Frozen(const TCommandSituation& s)
     return s.frozen;
 }
 
+bool OptionsOpen(const TCommandSituation& s)
+{
+    return s.optionsOpen;
+}
+
 bool Analysing(const TCommandSituation& s)
 {
     return s.mode == TGameMode::Analysing;
@@ -203,6 +208,16 @@ constexpr TCommandRule Rules[] = {
     {TCommand::MoveBookmark, "Bookmark", Always, Never},
     {TCommand::PlayVariation, "Variation", Always, Never},
     {TCommand::PlayOpening, "Opening", OpeningMayStart, Never},
+    {TCommand::PlayOptions, "Options", Always, OptionsOpen},
+    {TCommand::HelpHelp, "HelpHelp", Always, Never},
+    {TCommand::HelpUsing, "HelpUsing", Always, Never},
+    {TCommand::HelpIndex, "HelpIndex", Always, Never},
+    {TCommand::HelpSearch, "HelpSearch", Always, Never},
+    {TCommand::HelpBeginners, "HelpBeginners", Always, Never},
+    {TCommand::HelpRules, "HelpRules", Always, Never},
+    {TCommand::HelpTipOfTheDay, "HelpTipOfTheDay", Always, Never},
+    {TCommand::HelpWebSite, "HelpWebSite", Always, Never},
+    {TCommand::HelpAbout, "HelpAbout", Always, Never},
 };
 
 static_assert(std::size(Rules) == CommandCount);
@@ -228,7 +243,9 @@ bool IsComputersTurn(TGameMode mode, TPlayKind kind, int sideToMove)
 TCommandState CommandState(TCommand command, const TCommandSituation& situation)
 {
     const TCommandRule& rule = RuleOf(command);
-    const bool passesBusy = !situation.busy
+    // Help changes nothing in the game, so it is there even mid-command.
+    const bool changesNothing = command >= TCommand::HelpHelp && command <= TCommand::HelpAbout;
+    const bool passesBusy = !situation.busy || changesNothing
         || (command == TCommand::MoveStopThinking
             && (situation.jumping || ModeIn(situation, {TGameMode::Stopped, TGameMode::Demonstration})));
     return {rule.enabled(situation) && passesBusy, rule.checked(situation)};

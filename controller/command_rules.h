@@ -73,9 +73,20 @@ enum class TCommand : std::uint8_t {
     MoveBookmark,
     PlayVariation,
     PlayOpening,
+    PlayOptions,
+    // The Help menu.
+    HelpHelp,
+    HelpUsing,
+    HelpIndex,
+    HelpSearch,
+    HelpBeginners,
+    HelpRules,
+    HelpTipOfTheDay,
+    HelpWebSite,
+    HelpAbout,
 };
 
-inline constexpr int CommandCount = static_cast<int>(TCommand::PlayOpening) + 1;
+inline constexpr int CommandCount = static_cast<int>(TCommand::HelpAbout) + 1;
 
 // The state of the game the rules look at.
 struct TCommandSituation {
@@ -114,6 +125,7 @@ struct TCommandSituation {
     bool atInitialStart = false;
     // The board is stepping through the record; Stop Thinking hurries it.
     bool jumping = false;
+    bool optionsOpen = false;
 };
 
 struct TCommandState {

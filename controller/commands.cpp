@@ -82,6 +82,9 @@ void TChessForm::ExecuteCommand(TCommand command)
     if (command >= TCommand::SpeakMove && command <= TCommand::SpeakStatus && CommandAllowed(command)) {
         SpeakExecute(command);
     }
+    if (command >= TCommand::HelpHelp && command <= TCommand::HelpAbout) {
+        HelpExecute(command);
+    }
     // A checkable action flips itself when triggered; the rules have the
     // last word, whether the command ran or not.
     RefreshCommands();

@@ -40,33 +40,6 @@ const QString MailSubject = QStringLiteral("Chess Quarvel Email Game");
 
 } // namespace
 
-void TChessForm::BuildFileMenu()
-{
-    struct Entry {
-        TCommand command;
-        const char* caption;
-        QKeySequence key;
-    };
-    const Entry entries[] = {
-        {TCommand::FileNew, "&New", QKeySequence::New},
-        {TCommand::FileOpen, "&Open...", QKeySequence::Open},
-        {TCommand::FileReopen, "&Reopen", Qt::CTRL | Qt::Key_R},
-        {TCommand::FileSave, "&Save", QKeySequence::Save},
-        {TCommand::FileSaveAs, "Save &As...", Qt::CTRL | Qt::Key_A},
-        {TCommand::FilePrintMoves, "&Print Moves...", Qt::CTRL | Qt::Key_P},
-        {TCommand::FilePrintBoard, "Print &Board...", Qt::CTRL | Qt::Key_B},
-        {TCommand::FilePrintSetup, "Prin&t Setup...", {}},
-    };
-    fileMenu = menuBar()->addMenu(tr("&File"));
-    fileMenu->setObjectName(QStringLiteral("FileMenu"));
-    for (const Entry& entry : entries) {
-        AddCommandAction(entry.command, fileMenu->addAction(tr(entry.caption)), entry.key);
-    }
-    fileMenu->addSeparator();
-    AddCommandAction(TCommand::FileExit, fileMenu->addAction(tr("E&xit")), QKeySequence::Quit);
-    RebuildRecentFiles();
-}
-
 void TChessForm::RebuildRecentFiles()
 {
     if (fileMenu != nullptr) {

@@ -122,39 +122,6 @@ void TChessForm::BuildStatusPanel(QWidget* parent)
     connect(qApp, &QApplication::focusChanged, this, &TChessForm::ActiveControlChange);
 }
 
-void TChessForm::BuildButtonBar()
-{
-    buttonBar = new QToolBar(tr("Buttons"), this);
-    buttonBar->setObjectName(QStringLiteral("ButtonBar"));
-    buttonBar->setMovable(false);
-    buttonBar->setFloatable(false);
-    buttonBar->setIconSize(QSize(ButtonBarThickness - 8, ButtonBarThickness - 8));
-    const std::pair<const char*, QStyle::StandardPixmap> buttons[] = {
-        {"FileNew", QStyle::SP_FileIcon},
-        {"PlayWhite", QStyle::SP_MediaPlay},
-        {"ComputerMove", QStyle::SP_MediaSeekForward},
-        {"QuickHint", QStyle::SP_DialogHelpButton},
-        {"StopThinking", QStyle::SP_MediaStop},
-        {"FreezeGame", QStyle::SP_MediaPause},
-        {"UndoAll", QStyle::SP_MediaSkipBackward},
-        {"Undo", QStyle::SP_ArrowBack},
-        {"Redo", QStyle::SP_ArrowForward},
-        {"RedoAll", QStyle::SP_MediaSkipForward},
-        {"Replay", QStyle::SP_BrowserReload},
-    };
-    for (const auto& [name, icon] : buttons) {
-        if (auto* action = findChild<QAction*>(QLatin1String(name))) {
-            action->setIcon(style()->standardIcon(icon));
-            buttonBar->addAction(action);
-        }
-    }
-    addToolBar(Qt::TopToolBarArea, buttonBar);
-
-    auto* enterMove = new QAction(tr("&Enter Move"), this);
-    AddCommandAction(TCommand::MoveEnterMove, enterMove, Qt::CTRL | Qt::Key_E);
-    addAction(enterMove);
-}
-
 int TChessForm::LeftBarWidth() const
 {
     return Options.ShowButtons == 1 ? ButtonBarThickness : 0;
@@ -346,6 +313,7 @@ void TChessForm::EffectOptions()
     LoadOpeningsTable();
     RefreshPlayerLabels();
     RedrawForm();
+    ShowMenus();
     ResizeFormFromOptions();
     SetStrength();
     ReportGameState(1);

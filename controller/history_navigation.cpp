@@ -56,31 +56,6 @@ void StepForward(TChessForm& form, bool wholeMove)
 
 } // namespace
 
-void TChessForm::BuildMoveMenu()
-{
-    struct Entry {
-        TCommand command;
-        const char* caption;
-        QKeySequence key;
-    };
-    const Entry entries[] = {
-        {TCommand::MoveUndo, "&Undo", Qt::ALT | Qt::Key_U},
-        {TCommand::MoveRedo, "&Redo", Qt::ALT | Qt::Key_R},
-        {TCommand::MoveUndoAll, "Un&do All", Qt::ALT | Qt::Key_D},
-        {TCommand::MoveRedoAll, "Redo Al&l", Qt::ALT | Qt::Key_L},
-        {TCommand::MoveReplay, "Repla&y", Qt::ALT | Qt::Key_Y},
-        {TCommand::MoveBookmark, "&Bookmark", {}},
-    };
-    QMenu* menu = menuBar()->addMenu(tr("&Move"));
-    menu->setObjectName(QStringLiteral("MoveMenu"));
-    for (const Entry& entry : entries) {
-        if (entry.command == TCommand::MoveReplay) {
-            menu->addSeparator();
-        }
-        AddCommandAction(entry.command, menu->addAction(tr(entry.caption)), entry.key);
-    }
-}
-
 // A finished game stops; a running one is unfrozen and its clock handed to
 // the side to move. Other modes keep going as they are.
 void TChessForm::ReactivateGame()

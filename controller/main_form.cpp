@@ -9,7 +9,10 @@
 #include <QWindow>
 
 #include "console/console_interface.h"
+#include "controller/command_table.h"
+#include "controller/help_keys.h"
 #include "controller/preview_host.h"
+#include "dialogs/dialog_help.h"
 #include "engine/engine_interface.h"
 #include "files/openings_table.h"
 #include "files/text_store.h"
@@ -170,58 +173,10 @@ void TChessForm::BuildWindow()
     BuildStatusPanel(central);
     setCentralWidget(central);
     BuildMenus();
-    BuildBoardMenu();
-    BuildSpeakMenu();
-    BuildButtonBar();
+    ShowMenus();
+    setProperty("helpContext", MainWindowHelpContext);
+    qApp->installEventFilter(new THelpKeyFilter([](int context) { ShowDialogHelp(context); }, this));
     NameForAssistiveTechnology();
-}
-
-void TChessForm::BuildMenus()
-{
-    struct Entry {
-        TCommand command;
-        const char* caption;
-        QKeySequence key;
-    };
-    const Entry game[] = {
-        {TCommand::PlayWhite, "Play &White", {}},
-        {TCommand::PlayBlack, "Play &Black", {}},
-        {TCommand::PlayAutoplay, "&Auto Play", {}},
-        {TCommand::PlayTwoPlayer, "&Two Players", {}},
-        {TCommand::MoveComputerMove, "&Computer Move", Qt::CTRL | Qt::Key_M},
-        {TCommand::MoveQuickHint, "Quick &Hint", Qt::CTRL | Qt::Key_H},
-        {TCommand::PlayAnalyse, "Ana&lyse", {}},
-        {TCommand::MoveStopThinking, "&Stop Thinking", Qt::Key_Escape},
-        {TCommand::MoveResign, "&Resign", {}},
-        {TCommand::MoveOfferDraw, "Offer &Draw", {}},
-        {TCommand::MoveComment, "Comm&ent", Qt::ALT | Qt::Key_E},
-        {TCommand::PlayFreezeGame, "&Freeze Game", Qt::Key_Pause},
-        {TCommand::PlayEnterPosition, "Enter &Position...", Qt::SHIFT | Qt::Key_Return},
-        {TCommand::PlayCopyGame, "&Copy Game", Qt::CTRL | Qt::Key_C},
-        {TCommand::PlayPasteGame, "&Paste Game", Qt::CTRL | Qt::Key_V},
-        {TCommand::PlayEmailGame, "E&mail...", {}},
-        {TCommand::PlayGameInfo, "Game &Info...", Qt::ALT | Qt::Key_G},
-        {TCommand::PlayOpening, "Openin&g...", Qt::CTRL | Qt::Key_G},
-        {TCommand::PlayVariation, "&Variation", Qt::ALT | Qt::Key_V},
-    };
-    BuildFileMenu();
-    QMenu* menu = menuBar()->addMenu(tr("&Game"));
-    menu->setObjectName(QStringLiteral("GameMenu"));
-    for (const Entry& entry : game) {
-        AddCommandAction(entry.command, menu->addAction(tr(entry.caption)), entry.key);
-    }
-    BuildMoveMenu();
-}
-
-// The action runs its command, and every action shows the state the
-// command's rule gives it; the checkable ones are those a rule can check.
-void TChessForm::AddCommandAction(TCommand command, QAction* action, const QKeySequence& key)
-{
-    action->setObjectName(QLatin1String(CommandName(command)));
-    action->setShortcut(key);
-    action->setCheckable(CommandCheckable(command));
-    connect(action, &QAction::triggered, this, [this, command] { ExecuteCommand(command); });
-    commandActions[static_cast<int>(command)] = action;
 }
 
 void TChessForm::SetFormBorder()

@@ -395,9 +395,12 @@ private:
     void FormCreate();
     void FormShow();
     void BuildWindow();
+    // Menus, tool bar and keys (menus.cpp, help_commands.cpp).
     void BuildMenus();
-    void BuildMoveMenu();
-    void AddCommandAction(TCommand command, QAction* action, const QKeySequence& key = {});
+    QAction* CreateCommandAction(TCommand command);
+    void BuildButtonBar();
+    void ShowMenus();
+    void HelpExecute(TCommand command);
     void SetFormBorder();
     void AttachPreviewHost();
     void ApplySwitchesToOptions();
@@ -413,7 +416,6 @@ private:
     void ShowMessageLine();
 
     // Board helpers (board_host.cpp, board_input.cpp, board_setup.cpp).
-    void BuildBoardMenu();
     void LoadPieceSet();
     void RefreshMoveLists();
     void SetupDrop(TPieceSprite* sprite, engine::SquarePair target);
@@ -428,7 +430,6 @@ private:
     // the narration of each new game state.
     void CreateSound();
     void DestroySound();
-    void BuildSpeakMenu();
     void SpeakExecute(TCommand command);
     void ReadSetupBoard();
     void NarrateGameState(int level, int status);
@@ -445,7 +446,6 @@ private:
 
     // Layout helpers (form_layout.cpp).
     void BuildStatusPanel(QWidget* parent);
-    void BuildButtonBar();
     // The narration box's text; the position box is written with it.
     void BuildNarration();
     void SetFormCaption();
@@ -481,7 +481,6 @@ private:
     bool FileReplaceOrNew(const QString& name);
     bool FileAppendReplaceOrNew(const QString& name);
     QString ChooseFile(bool save);
-    void BuildFileMenu();
     void RebuildRecentFiles();
     void OpenRecentFile(int slot);
     void LoadStartFiles();

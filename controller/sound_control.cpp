@@ -59,27 +59,6 @@ void TChessForm::DestroySound()
     soundThread.reset();
 }
 
-void TChessForm::BuildSpeakMenu()
-{
-    QMenu* menu = menuBar()->addMenu(tr("Spea&k"));
-    menu->setObjectName(QStringLiteral("SpeakMenu"));
-    AddCommandAction(TCommand::SpeakMove, menu->addAction(tr("&Move")));
-    menu->addSeparator();
-    for (int rank = 1; rank <= 8; ++rank) {
-        const auto command = static_cast<TCommand>(static_cast<int>(TCommand::SpeakRank1) + rank - 1);
-        AddCommandAction(command, menu->addAction(tr("Rank &%1").arg(rank)));
-    }
-    menu->addSeparator();
-    for (int file = 1; file <= 8; ++file) {
-        const auto command = static_cast<TCommand>(static_cast<int>(TCommand::SpeakFileA) + file - 1);
-        AddCommandAction(command, menu->addAction(tr("File &%1").arg(QChar(u'a' + file - 1))));
-    }
-    menu->addSeparator();
-    AddCommandAction(TCommand::SpeakWhite, menu->addAction(tr("&White")));
-    AddCommandAction(TCommand::SpeakBlack, menu->addAction(tr("&Black")));
-    AddCommandAction(TCommand::SpeakStatus, menu->addAction(tr("&Status")));
-}
-
 // Every read-out replaces whatever was still to be said: the user asked for
 // this one now.
 void TChessForm::SpeakExecute(TCommand command)

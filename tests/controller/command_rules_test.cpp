@@ -1,5 +1,7 @@
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 #include "controller/command_rules.h"
 #include "controller_fixture.h"
@@ -40,7 +42,12 @@ const Commands AlwaysOn = {FileNew, FileOpen, FileSave, FileSaveAs, FileExit, Pl
     PlayEnterPosition, PlayCopyGame, PlayPasteGame, PlayEmailGame, PlayGameInfo, MoveComment, MoveBookmark,
     PlayVariation, FilePrintMoves, FilePrintBoard, FilePrintSetup, SpeakRank1, SpeakRank2, SpeakRank3, SpeakRank4,
     SpeakRank5, SpeakRank6, SpeakRank7, SpeakRank8, SpeakFileA, SpeakFileB, SpeakFileC, SpeakFileD, SpeakFileE,
-    SpeakFileF, SpeakFileG, SpeakFileH, SpeakWhite, SpeakBlack, SpeakStatus};
+    SpeakFileF, SpeakFileG, SpeakFileH, SpeakWhite, SpeakBlack, SpeakStatus, PlayOptions, HelpHelp, HelpUsing,
+    HelpIndex, HelpSearch, HelpBeginners, HelpRules, HelpTipOfTheDay, HelpWebSite, HelpAbout};
+
+// Help changes nothing in the game and stays there while a command works.
+const Commands HelpCommands = {HelpHelp, HelpUsing, HelpIndex, HelpSearch, HelpBeginners, HelpRules,
+    HelpTipOfTheDay, HelpWebSite, HelpAbout};
 
 Commands Plus(Commands commands, std::initializer_list<TCommand> more)
 {
@@ -134,7 +141,7 @@ TEST(CommandRules, EachStateEnablesAndChecksItsCommands)
                     s.busy = true;
                     s.clockRunning = true;
                 }),
-            {}, {PlayWhite}},
+            HelpCommands, {PlayWhite}},
         // A replay or a long jump in the record ends at once, busy or not.
         {"busy in a demonstration",
             With(Situation(Mode::Demonstration, Kind::TwoPlayer, 0),
@@ -142,21 +149,21 @@ TEST(CommandRules, EachStateEnablesAndChecksItsCommands)
                     s.busy = true;
                     s.stopThinkingArmed = true;
                 }),
-            {MoveStopThinking}, {}},
+            Plus(HelpCommands, {MoveStopThinking}), {}},
         {"busy stepping through the record in play",
             With(Situation(Mode::Playing, Kind::UserWhite, 0),
                 [](auto& s) {
                     s.busy = s.jumping = s.stopThinkingArmed = true;
                     s.movePlayed = true;
                 }),
-            {MoveStopThinking}, {PlayWhite}},
+            Plus(HelpCommands, {MoveStopThinking}), {PlayWhite}},
         {"busy in play, thinking",
             With(Situation(Mode::Playing, Kind::UserWhite, 1),
                 [](auto& s) {
                     s.busy = true;
                     s.stopThinkingArmed = true;
                 }),
-            {}, {PlayWhite}},
+            HelpCommands, {PlayWhite}},
         {"the board turned round",
             With(Situation(Mode::Stopped, Kind::Unset, 0), [](auto& s) { s.boardRotated = true; }),
             Union({AlwaysOn, PlayKinds, UsersMoves, {PlayBoardSetup, PlayBoardSettings}}), {PlayRotateBoard}},
@@ -291,6 +298,38 @@ TEST_F(CommandStates, MenusFollowTheRulesAndDisabledCommandsDoNothing)
             }
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// While a loaded game is shown move by move, the menus offer only what
+// cannot disturb it, and Stop Thinking, which runs it to its end.
+TEST_F(CommandStates, ADemonstrationOffersStopThinking)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("demo.pgn"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Event \"Demo\"]\n\n1. e4 e5 2. Nf3 Nc6 *\n");
+    file.close();
+    Options.OpenToEnd = true;
+    Options.FastOpen = false;
+    Options.MoveDelay = 100;
+    auto form = MakeForm();
+    Commands enabled;
+    form->SetPauseWaiter([&](int) {
+        enabled.clear();
+        for (int index = 0; index < CommandCount; ++index) {
+            const auto command = static_cast<TCommand>(index);
+            if (command != MoveEntryLine && form->CommandAction(command)->isEnabled()) {
+                enabled.insert(command);
+            }
+        }
+    });
+    form->LoadGame(path);
+    EXPECT_EQ(enabled, Plus(AlwaysOn, {MoveStopThinking, SpeakMove, FileReopen}));
 }
 
 } // namespace

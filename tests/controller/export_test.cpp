@@ -360,7 +360,11 @@ TEST_F(Export, TheScoreSheetPrintsToPdfWithItsCopiesAndRange)
     const QString selected = PdfText(selection);
     EXPECT_TRUE(selected.contains(QStringLiteral("2. Nf3"))) << selected.toStdString();
     EXPECT_FALSE(selected.contains(QStringLiteral("Nc6")));
-    EXPECT_EQ(selected.count(QStringLiteral("A   B   C   D   E   F   G   H")), 2); // one diagram
+    // One diagram: its file letters above and below the board. How far
+    // apart a PDF reader sees them depends on the fonts installed.
+    QString letters = selected.simplified();
+    letters.remove(u' ');
+    EXPECT_EQ(letters.count(QStringLiteral("ABCDEFGH")), 2);
     record.CurrentPly = 5;
 
     PrintMovesTo(ArtifactPath(QStringLiteral("print/two-copies.pdf")), 2);

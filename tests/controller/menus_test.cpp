@@ -1,0 +1,149 @@
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "controller/command_table.h"
+#include "controller_fixture.h"
+#include "dialogs/dialog_help.h"
+#include "settings/options.h"
+#include "view/status_panel.h"
+
+#include <map>
+#include <set>
+
+namespace {
+
+class Menus : public ControllerTest {
+protected:
+    void SetUp() override
+    {
+        ControllerTest::SetUp();
+        previousHelp = SetDialogHelpHandler([this](int context) { helpShown.push_back(context); });
+    }
+
+    void TearDown() override
+    {
+        SetDialogHelpHandler(previousHelp);
+        ControllerTest::TearDown();
+    }
+
+    std::unique_ptr<TChessForm> ShownForm()
+    {
+        auto form = MakeForm();
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        return form;
+    }
+
+    std::vector<int> helpShown;
+
+private:
+    THelpHandler previousHelp;
+};
+
+// Two actions on one key make Qt run neither; every command must be
+// reachable from a menu, and from the tool bar only through its action.
+TEST_F(Menus, EveryCommandHasAMenuItemAndNoTwoShareAKey)
+{
+    auto form = MakeForm();
+    std::map<QString, QString> owners;
+    std::set<QString> inMenus;
+    for (QMenu* menu : form->menuBar()->findChildren<QMenu*>()) {
+        for (QAction* action : menu->actions()) {
+            inMenus.insert(action->objectName());
+        }
+    }
+    for (int index = 0; index < CommandCount; ++index) {
+        const auto command = static_cast<TCommand>(index);
+        if (command == TCommand::MoveEntryLine) {
+            continue;
+        }
+        QAction* action = form->CommandAction(command);
+        ASSERT_NE(action, nullptr) << CommandName(command);
+        EXPECT_TRUE(inMenus.contains(action->objectName())) << CommandName(command);
+        EXPECT_GT(action->property("helpContext").toInt(), 0) << CommandName(command);
+        for (const QKeySequence& key : action->shortcuts()) {
+            const auto [owner, added] = owners.emplace(key.toString(), action->objectName());
+            EXPECT_TRUE(added) << key.toString().toStdString() << " is on " << owner->second.toStdString()
+                               << " and " << action->objectName().toStdString();
+        }
+    }
+    for (QAction* button : form->ButtonBar()->actions()) {
+        EXPECT_TRUE(button->isSeparator() || !button->icon().isNull()) << button->objectName().toStdString();
+    }
+}
+
+TEST_F(Menus, WithoutTheMenuBarTheKeysStillWork)
+{
+    Options.MainMenu = false;
+    auto form = ShownForm();
+    EXPECT_FALSE(form->menuBar()->isVisible());
+    ASSERT_TRUE(form->EnterMove(QStringLiteral("e2e4")));
+    ASSERT_EQ(form->Record().EndPly, 1);
+    form->Board()->setFocus();
+    QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(form->Record().EndPly, 0);
+
+    Options.MainMenu = true;
+    form->EffectOptions();
+    EXPECT_TRUE(form->menuBar()->isVisible());
+}
+
+TEST_F(Menus, AScreenReaderMeetsMenusWithoutPictures)
+{
+    Options.ScreenReader = true;
+    auto form = MakeForm();
+    form->EffectOptions();
+    EXPECT_FALSE(form->CommandAction(TCommand::FileNew)->isIconVisibleInMenu());
+    // The tool bar keeps them: its buttons have nothing else to show.
+    EXPECT_FALSE(form->CommandAction(TCommand::FileNew)->icon().isNull());
+}
+
+// Enter opens the typed-move line from the board; in the line it plays
+// the move typed rather than opening the line again.
+TEST_F(Menus, EnterBelongsToTheTextBoxThatHasTheFocus)
+{
+    auto form = ShownForm();
+    QLineEdit* line = form->StatusPanel()->MoveEntry();
+    form->Board()->setFocus();
+    QTest::keyClick(form->Board(), Qt::Key_Return);
+    EXPECT_TRUE(line->hasFocus());
+    QTest::keyClicks(line, QStringLiteral("e2e4"));
+    QTest::keyClick(line, Qt::Key_Return);
+    EXPECT_EQ(form->Record().EndPly, 1);
+    EXPECT_TRUE(line->text().isEmpty());
+}
+
+TEST_F(Menus, F1OpensThePageOfWhatIsOnScreen)
+{
+    auto form = ShownForm();
+    // A highlighted menu item, and a menu with none highlighted.
+    auto* moveMenu = form->menuBar()->findChild<QMenu*>(QStringLiteral("MoveMenu"));
+    ASSERT_NE(moveMenu, nullptr);
+    moveMenu->popup(QPoint(0, 0));
+    moveMenu->setActiveAction(form->CommandAction(TCommand::MoveQuickHint));
+    QTest::keyClick(moveMenu, Qt::Key_F1);
+    EXPECT_FALSE(moveMenu->isVisible());
+    moveMenu->popup(QPoint(0, 0));
+    QTest::keyClick(moveMenu, Qt::Key_F1);
+    // The window itself.
+    form->Board()->setFocus();
+    QTest::keyClick(form->Board(), Qt::Key_F1);
+    // A dialog: its Help button.
+    QDialog dialog(form.get());
+    auto* layout = new QVBoxLayout(&dialog);
+    AddOkCancelHelp(dialog, *layout, [] { ShowDialogHelp(5555); });
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_F1);
+    EXPECT_EQ(helpShown, (std::vector<int> {1330, 1300, MainWindowHelpContext, 5555}));
+}
+
+} // namespace
