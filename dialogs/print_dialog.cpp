@@ -6,6 +6,13 @@
 
 #include "dialogs/form_translation.h"
 
+namespace {
+
+constexpr int PrintHelpContext = 4200;
+constexpr int PrintSetupHelpContext = 4300;
+
+} // namespace
+
 bool RunPrintDialog(QPrinter& printer, bool offerSelection, QWidget* parent)
 {
     QPrintDialog dialog(&printer, parent);
@@ -18,6 +25,8 @@ bool RunPrintDialog(QPrinter& printer, bool offerSelection, QWidget* parent)
         options |= QAbstractPrintDialog::PrintSelection;
     }
     dialog.setOptions(options);
+    // F1 in the dialog opens its page.
+    dialog.setProperty("helpContext", PrintHelpContext);
     // Page numbers are known only once the pages are laid out.
     dialog.setMinMax(1, 9999);
     TranslateForm(&dialog);
@@ -28,6 +37,7 @@ bool RunPrintSetupDialog(QPrinter& printer, QWidget* parent)
 {
     QPageSetupDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("PrintSetupDialog"));
+    dialog.setProperty("helpContext", PrintSetupHelpContext);
     TranslateForm(&dialog);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -20,8 +20,9 @@ packages=(
   libsndfile1-dev libpulse-dev
   # the speech synthesiser the build speaks the voices with
   espeak-ng
-  # a virtual display for looking at the program without a screen
-  xvfb xauth
+  # a virtual display for looking at the program without a screen; real
+  # input events and screen dumps for the end-to-end test
+  xvfb xauth xdotool x11-apps
   # the icon's sizes rendered from its SVG; checks of the desktop entry and
   # the software-centre description that the install test runs
   qt6-svg-dev desktop-file-utils appstream
