@@ -13,6 +13,7 @@
 
 #include "console/console_interface.h"
 #include "controller/main_form.h"
+#include "dialogs/dialog_help.h"
 #include "dialogs/enter_text_dialog.h"
 #include "dialogs/game_history_menu.h"
 #include "dialogs/game_info_dialog.h"
@@ -97,7 +98,7 @@ QString TChessForm::ChooseFile(bool save)
     // Saving asks about an existing file itself (replace, or add a game to
     // a library); the dialog asking first would put the question twice.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    dialog.setProperty("helpContext", save ? SaveHelpContext : OpenHelpContext);
+    AddHelpKey(dialog, save ? SaveHelpContext : OpenHelpContext);
     dialog.setNameFilters(filters);
     if (filterIndex >= 0 && filterIndex < filters.size()) {
         dialog.selectNameFilter(filters[filterIndex]);

@@ -10,6 +10,7 @@
 
 #include "console/console_interface.h"
 #include "controller/preview_host.h"
+#include "dialogs/help_window.h"
 #include "engine/engine_interface.h"
 #include "files/openings_table.h"
 #include "files/text_store.h"
@@ -67,6 +68,8 @@ void TChessForm::FormCreate()
     connect(&finishTimer, &QTimer::timeout, this, &TChessForm::FinishTimerTimer);
 
     BuildWindow();
+    // Every dialog's Help button opens the one help window, owned here.
+    InstallHelpWindow(this);
     CreateSound();
     // The game files reach the clipboard through the text store.
     TextStore.setClipboardSource([] { return QApplication::clipboard()->text(); });

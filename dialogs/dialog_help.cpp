@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <utility>
 
@@ -24,6 +25,12 @@ void ShowDialogHelp(int context)
     if (helpHandler) {
         helpHandler(context);
     }
+}
+
+void AddHelpKey(QWidget& dialog, int context)
+{
+    auto* key = new QShortcut(QKeySequence::HelpContents, &dialog);
+    QObject::connect(key, &QShortcut::activated, &dialog, [context] { ShowDialogHelp(context); });
 }
 
 void AddOkCancelHelp(QDialog& dialog, QBoxLayout& layout, const std::function<void()>& help)

@@ -4,7 +4,15 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "dialogs/dialog_help.h"
 #include "dialogs/form_translation.h"
+
+namespace {
+
+constexpr int printHelpContext = 4200;
+constexpr int printSetupHelpContext = 4300;
+
+} // namespace
 
 bool RunPrintDialog(QPrinter& printer, bool offerSelection, QWidget* parent)
 {
@@ -20,6 +28,7 @@ bool RunPrintDialog(QPrinter& printer, bool offerSelection, QWidget* parent)
     dialog.setOptions(options);
     // Page numbers are known only once the pages are laid out.
     dialog.setMinMax(1, 9999);
+    AddHelpKey(dialog, printHelpContext);
     TranslateForm(&dialog);
     return dialog.exec() == QDialog::Accepted;
 }
@@ -28,6 +37,7 @@ bool RunPrintSetupDialog(QPrinter& printer, QWidget* parent)
 {
     QPageSetupDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("PrintSetupDialog"));
+    AddHelpKey(dialog, printSetupHelpContext);
     TranslateForm(&dialog);
     return dialog.exec() == QDialog::Accepted;
 }
