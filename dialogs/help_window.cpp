@@ -19,12 +19,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 #include "dialogs/dialog_help.h"
 #include "dialogs/form_translation.h"
 #include "dialogs/help_topics.h"
 #include "settings/data_folder.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -238,7 +238,8 @@ void THelpWindow::LoadContents()
 {
     contents->clear();
     std::vector<QTreeWidgetItem*> parents;
-    for (const TListLink& link : ListLinks(QString::fromUtf8(helpContentsPage.data(), helpContentsPage.size()))) {
+    for (const TListLink& link :
+        ListLinks(QString::fromUtf8(helpContentsPage.data(), helpContentsPage.size()))) {
         const auto depth = static_cast<std::size_t>(std::max(link.level, 1) - 1);
         parents.resize(std::min(parents.size(), depth));
         auto* item = parents.empty() ? new QTreeWidgetItem(contents) : new QTreeWidgetItem(parents.back());
@@ -293,7 +294,8 @@ void THelpWindow::OpenIndexItem(QListWidgetItem* item)
 
 void THelpWindow::LoadSearchTexts()
 {
-    const QStringList pages = QDir(HelpFolder()).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+    const QStringList pages
+        = QDir(HelpFolder()).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
     for (const QString& page : pages) {
         // The lists of pages would match every word; the pages themselves say more.
         if (page == QLatin1String(helpContentsPage.data(), helpContentsPage.size())
@@ -302,7 +304,8 @@ void THelpWindow::LoadSearchTexts()
         }
         QTextDocument document;
         document.setHtml(ReadPage(page));
-        pageTexts.push_back({page, document.metaInformation(QTextDocument::DocumentTitle), document.toPlainText()});
+        pageTexts.push_back(
+            {page, document.metaInformation(QTextDocument::DocumentTitle), document.toPlainText()});
     }
 }
 
@@ -385,7 +388,8 @@ void THelpWindow::ShowPage(const QString& pageAndAnchor)
         url.setFragment(anchor);
     }
     if (!QFile::exists(url.toLocalFile())) {
-        url = QUrl::fromLocalFile(HelpFolder() + QString::fromUtf8(helpContentsPage.data(), helpContentsPage.size()));
+        url = QUrl::fromLocalFile(
+            HelpFolder() + QString::fromUtf8(helpContentsPage.data(), helpContentsPage.size()));
     }
     browser->setSource(url);
     Present();

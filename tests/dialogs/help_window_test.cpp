@@ -74,19 +74,21 @@ protected:
 TEST(HelpTopics, EveryContextInUseLeadsToAnAnchorOnAPage)
 {
     const int inUse[] = {help_context::UsingHelp, help_context::MainWindow, help_context::Beginners,
-        help_context::Rules, 1100, 1110, 1120, 1125, 1130, 1140, 1150, 1160, 1170, 1190, 1200, 1210, 1215, 1220,
-        1225, 1230, 1232, 1234, 1236, 1238, 1240, 1245, 1250, 1255, 1257, 1260, 1270, 1280, 1290, 1300, 1310,
-        1315, 1320, 1325, 1330, 1340, 1345, 1350, 1360, 1370, 1380, 1385, 1390, 1395, 1500, 4000, 4100, 4200,
-        4300, TSelectDlg::HelpContext, TBoardSetDlg::HelpContext, TInfoDlg::HelpContext, TOpeningsDlg::HelpContext,
-        help_context::Options, 5401, 5402, 5403, 5404, 5405, 5406, 5407, 5408, 5700, 5705, 5710,
-        TPromoteDlg::HelpContext, help_context::About, help_context::TipOfTheDay, help_context::WebSite};
+        help_context::Rules, 1100, 1110, 1120, 1125, 1130, 1140, 1150, 1160, 1170, 1190, 1200, 1210, 1215,
+        1220, 1225, 1230, 1232, 1234, 1236, 1238, 1240, 1245, 1250, 1255, 1257, 1260, 1270, 1280, 1290, 1300,
+        1310, 1315, 1320, 1325, 1330, 1340, 1345, 1350, 1360, 1370, 1380, 1385, 1390, 1395, 1500, 4000, 4100,
+        4200, 4300, TSelectDlg::HelpContext, TBoardSetDlg::HelpContext, TInfoDlg::HelpContext,
+        TOpeningsDlg::HelpContext, help_context::Options, 5401, 5402, 5403, 5404, 5405, 5406, 5407, 5408,
+        5700, 5705, 5710, TPromoteDlg::HelpContext, help_context::About, help_context::TipOfTheDay,
+        help_context::WebSite};
     for (const int context : inUse) {
         SCOPED_TRACE(context);
         EXPECT_NE(HelpTopicFor(context).page, helpContentsPage);
     }
     for (const THelpTopic& topic : HelpTopics()) {
         SCOPED_TRACE(topic.context);
-        EXPECT_TRUE(AnchorsOf(Text(topic.page)).contains(Text(topic.anchor))) << topic.page << "#" << topic.anchor;
+        EXPECT_TRUE(AnchorsOf(Text(topic.page)).contains(Text(topic.anchor)))
+            << topic.page << "#" << topic.anchor;
     }
 }
 
