@@ -363,6 +363,9 @@ void TChessForm::LoadStartFiles()
     if (console && !closing) {
         console->Start();
     }
+    if (!closing) {
+        ShowTipOfTheDay(false);
+    }
 }
 
 // The viewer shows the game another copy put on the clipboard, at the
