@@ -4,7 +4,8 @@ read them:
 
     check_help_pages.py FOLDER
 
-Every page must be HTML5 in UTF-8 with a title and the shared style sheet,
+Every page must be HTML5 in UTF-8 with a title and the shared style sheet
+(named as text/css, which the help window needs to apply it),
 carry no scripts, nest its elements properly and name each id once; every
 link to a page of the folder must lead to a page and an id that exist; and
 every page must be reachable from the contents page. Prints one line per
@@ -36,7 +37,7 @@ class HelpPage(Page):
         if tag == "a" and "href" in attributes:
             self.links.append(attributes["href"])
         if tag == "link" and attributes.get("rel") == "stylesheet":
-            self.stylesheets.append(attributes.get("href"))
+            self.stylesheets.append((attributes.get("href"), attributes.get("type")))
         if tag == "html":
             self.lang = attributes.get("lang")
         self.handlers += [name for name in attributes if name.startswith("on")]
@@ -62,8 +63,9 @@ def page_faults(name, page):
         faults.append("%s: no language on <html>" % name)
     if not page.title.strip():
         faults.append("%s: no title" % name)
-    if page.stylesheets != ["style.css"]:
-        faults.append("%s: style sheets %r instead of style.css" % (name, page.stylesheets))
+    # The help window applies a style sheet only when its type is named.
+    if page.stylesheets != [("style.css", "text/css")]:
+        faults.append("%s: style sheets %r instead of style.css as text/css" % (name, page.stylesheets))
     if "script" in page.elements or page.handlers:
         faults.append("%s: scripts" % name)
     if "top" not in page.ids:
