@@ -41,6 +41,8 @@ void MakeApplication()
 void SetSearchOptions(int refreshRate)
 {
     ResetOptions(Options);
+    // No tip of the day to hold the shown window up.
+    Options.ShowTips = false;
     Options.RefreshRate = refreshRate;
     Options.TimeLimitType = time_control::TurnTime;
     Options.SecsPerTurn = SearchSeconds;

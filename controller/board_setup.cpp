@@ -5,6 +5,7 @@
 #include "controller/main_form.h"
 #include "controller/setup_rules.h"
 #include "dialogs/board_settings_dialog.h"
+#include "dialogs/dialog_help.h"
 #include "engine/engine_interface.h"
 #include "record/position_check.h"
 #include "settings/options.h"
@@ -151,6 +152,7 @@ void TChessForm::BoardSettingsExecute()
         SetupCurrentBoard();
     }
     TBoardSetDlg dialog(this);
+    connect(&dialog, &TBoardSetDlg::helpRequested, &ShowDialogHelp);
     dialog.SetSettings(BoardSettingsOf(record.StartPly, record.State));
     bool accepted = false;
     {

@@ -70,6 +70,7 @@ QString TChessForm::ChooseFile(bool save)
     // Saving asks about an existing file itself (replace, or add a game to
     // a library); the dialog asking first would put the question twice.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    // F1 in the dialog opens its page.
     dialog.setProperty("helpContext", save ? SaveHelpContext : OpenHelpContext);
     dialog.setNameFilters(filters);
     if (filterIndex >= 0 && filterIndex < filters.size()) {
@@ -334,6 +335,9 @@ void TChessForm::LoadStartFiles()
     // Console commands act on the game the command line opened.
     if (console && !closing) {
         console->Start();
+    }
+    if (!closing) {
+        ShowTipOfTheDay(false);
     }
 }
 

@@ -12,7 +12,7 @@
 #include "controller/command_table.h"
 #include "controller/help_keys.h"
 #include "controller/preview_host.h"
-#include "dialogs/dialog_help.h"
+#include "dialogs/help_window.h"
 #include "engine/engine_interface.h"
 #include "files/openings_table.h"
 #include "files/text_store.h"
@@ -70,6 +70,8 @@ void TChessForm::FormCreate()
     connect(&finishTimer, &QTimer::timeout, this, &TChessForm::FinishTimerTimer);
 
     BuildWindow();
+    // Every dialog's Help button opens the one help window, owned here.
+    InstallHelpWindow(this);
     CreateSound();
     // The game files reach the clipboard through the text store.
     TextStore.setClipboardSource([] { return QApplication::clipboard()->text(); });
@@ -175,7 +177,7 @@ void TChessForm::BuildWindow()
     BuildMenus();
     ShowMenus();
     setProperty("helpContext", MainWindowHelpContext);
-    qApp->installEventFilter(new THelpKeyFilter([](int context) { ShowDialogHelp(context); }, this));
+    qApp->installEventFilter(new THelpKeyFilter([](int context) { ShowHelpTopic(context); }, this));
     NameForAssistiveTechnology();
 }
 

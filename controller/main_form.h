@@ -196,6 +196,11 @@ public:
 
     // Start-up and the loop.
     void FormActivate();
+    // The tip of the day: always when forced (the Help menu's command),
+    // otherwise only in ordinary use without a script on standard input,
+    // when the options ask for it, and not yet in this run.
+    void ShowTipOfTheDay(bool forced);
+    void ShowAboutBox();
     // One pass of the idle handler; the idle timer calls it.
     void AppIdle();
     // The computer player's share of it: true when the loop may sleep.
@@ -513,6 +518,7 @@ private:
     bool quitWithoutAsking = false;
     bool stopThinkingEnabled = false;
     bool activated = false;
+    bool tipsShown = false;
     bool closing = false;
     clock_time::Instant lastReportTime = 0;
     int lastReportedStatus = -1;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "dialogs/dialog_help.h"
 #include "dialogs/form_translation.h"
 #include "engine/types.h"
 
@@ -57,6 +58,7 @@ TPromoteDlg::TPromoteDlg(QWidget* parent)
 int TPromoteDlg::Choose(QWidget* parent)
 {
     TPromoteDlg dialog(parent);
+    connect(&dialog, &TPromoteDlg::helpRequested, &ShowDialogHelp);
     dialog.adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = dialog.frameGeometry();

@@ -19,7 +19,7 @@ fail() {
 
 "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; fail "install"; }
 
-for file in bin/quarvel bin/quarvel-engine share/quarvel/English.lng share/quarvel/pieces \
+for file in bin/quarvel bin/quarvel-engine share/quarvel/English.lng share/quarvel/help/contents.html share/quarvel/pieces \
   share/quarvel/texture share/applications/quarvel.desktop share/icons/hicolor/scalable/apps/quarvel.svg \
   share/icons/hicolor/16x16/apps/quarvel.png share/icons/hicolor/48x48/apps/quarvel.png \
   share/icons/hicolor/256x256/apps/quarvel.png share/mime/packages/quarvel.xml \

@@ -82,6 +82,8 @@ void ControllerTest::SetUp()
     Options.AutoPress = true;
     Options.TimeLimitType = 0;
     Options.UserLimit = 0;
+    // A shown window would otherwise wait for its tip of the day to close.
+    Options.ShowTips = false;
     previousPresenter = setMessageBoxPresenter([this](const TMessageBoxRequest& request) {
         shown.append(request.text);
         return request.buttons.contains(answer) ? answer : request.buttons.front();

@@ -3,10 +3,12 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include "controller_fixture.h"
+#include "dialogs/tips_dialog.h"
 #include "settings/message_catalog.h"
 #include "settings/messages.h"
 #include "settings/options.h"
@@ -233,3 +235,47 @@ TEST_F(LifeCycle, ThePreviewLivesInsideItsHostWindowUntilTheHostGoesAway)
 }
 
 } // namespace
+
+// The tip of the day comes at the first activation of ordinary use when the
+// options ask for it, and only once a run; the Help menu's command shows it
+// whatever they say.
+TEST_F(LifeCycle, TheTipOfTheDayIsOfferedOnceAtStartUp)
+{
+    const struct {
+        const char* name;
+        TAppMode mode;
+        bool showTips;
+        int atStart;
+    } cases[] = {
+        {"asked for", TAppMode::Normal, true, 1},
+        {"turned off", TAppMode::Normal, false, 0},
+        {"the screen saver plays instead", TAppMode::SaverRun, true, 0},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        int tips = 0;
+        // Closes each tips dialog as soon as it is up.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&tips] {
+            if (auto* dialog = qobject_cast<TTipsDlg*>(QApplication::activeModalWidget())) {
+                EXPECT_FALSE(dialog->TipShown().isEmpty());
+                ++tips;
+                dialog->accept();
+            }
+        });
+        closer.start(0);
+        Options.ShowTips = row.showTips;
+        TStartSwitches switches;
+        switches.AppMode = row.mode;
+        auto form = MakeForm(switches);
+        form->show();
+        for (int pass = 0; pass < 20; ++pass) {
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(tips, row.atStart);
+        form->ShowTipOfTheDay(false);
+        EXPECT_EQ(tips, row.atStart);
+        form->ShowTipOfTheDay(true);
+        EXPECT_EQ(tips, row.atStart + 1);
+    }
+}

@@ -7,12 +7,15 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include "controller/command_table.h"
 #include "controller_fixture.h"
 #include "dialogs/dialog_help.h"
+#include "dialogs/help_topics.h"
+#include "dialogs/help_window.h"
 #include "settings/options.h"
 #include "view/status_panel.h"
 
@@ -40,6 +43,8 @@ protected:
         auto form = MakeForm();
         form->show();
         QApplication::setActiveWindow(form.get());
+        // The window sends the dialogs' Help buttons to its help window.
+        SetDialogHelpHandler([this](int context) { helpShown.push_back(context); });
         return form;
     }
 
@@ -122,6 +127,20 @@ TEST_F(Menus, EnterBelongsToTheTextBoxThatHasTheFocus)
     EXPECT_TRUE(line->text().isEmpty());
 }
 
+// The page the help window shows, as "page#anchor".
+QString ShownPage()
+{
+    const QUrl source = THelpWindow::Instance().Browser()->source();
+    return source.fileName() + u'#' + source.fragment();
+}
+
+QString PageOf(int context)
+{
+    const THelpTopic topic = HelpTopicFor(context);
+    return QString::fromUtf8(topic.page.data(), static_cast<qsizetype>(topic.page.size())) + u'#'
+        + QString::fromUtf8(topic.anchor.data(), static_cast<qsizetype>(topic.anchor.size()));
+}
+
 TEST_F(Menus, F1OpensThePageOfWhatIsOnScreen)
 {
     auto form = ShownForm();
@@ -132,18 +151,22 @@ TEST_F(Menus, F1OpensThePageOfWhatIsOnScreen)
     moveMenu->setActiveAction(form->CommandAction(TCommand::MoveQuickHint));
     QTest::keyClick(moveMenu, Qt::Key_F1);
     EXPECT_FALSE(moveMenu->isVisible());
+    EXPECT_EQ(ShownPage(), PageOf(1330));
     moveMenu->popup(QPoint(0, 0));
     QTest::keyClick(moveMenu, Qt::Key_F1);
+    EXPECT_EQ(ShownPage(), PageOf(1300));
     // The window itself.
     form->Board()->setFocus();
     QTest::keyClick(form->Board(), Qt::Key_F1);
+    EXPECT_EQ(ShownPage(), PageOf(MainWindowHelpContext));
     // A dialog: its Help button.
     QDialog dialog(form.get());
     auto* layout = new QVBoxLayout(&dialog);
     AddOkCancelHelp(dialog, *layout, [] { ShowDialogHelp(5555); });
     dialog.show();
     QTest::keyClick(&dialog, Qt::Key_F1);
-    EXPECT_EQ(helpShown, (std::vector<int> {1330, 1300, MainWindowHelpContext, 5555}));
+    EXPECT_EQ(helpShown, std::vector<int> {5555});
+    THelpWindow::Instance().hide();
 }
 
 } // namespace
