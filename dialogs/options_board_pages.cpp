@@ -212,8 +212,11 @@ QWidget* TOptionsDlg::BuildBoardPage()
     auto* colours = new QGroupBox(tr("Colours"), page);
     colours->setObjectName(QStringLiteral("ColoursGroup"));
     auto* colourGrid = new QGridLayout(colours);
+    // A mid-grey ground, so a white square sample shows without a texture.
     auto* samples = new QWidget(colours);
     samples->setFixedSize(5 * sampleSide, 2 * sampleSide + 24);
+    samples->setBackgroundRole(QPalette::Mid);
+    samples->setAutoFillBackground(true);
     background = new TSampleBackground(samples);
     background->setObjectName(QStringLiteral("Background"));
     background->setGeometry(samples->rect());

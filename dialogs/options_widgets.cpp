@@ -115,6 +115,8 @@ constexpr char unlistedValue[] = "unlistedValue";
 void ChooseValue(QComboBox* combo, const QString& value)
 {
     combo->setProperty(unlistedValue, value);
+    // A name that is not installed here still shows, greyed, for what it is.
+    combo->setPlaceholderText(value);
     combo->setCurrentIndex(combo->findData(value, Qt::UserRole, Qt::MatchFixedString));
 }
 
