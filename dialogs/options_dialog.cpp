@@ -14,6 +14,7 @@
 #include "dialogs/options_widgets.h"
 #include "settings/messages.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -103,7 +104,9 @@ void TOptionsDlg::BuildButtons()
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(previewBtn, &QPushButton::clicked, this, &TOptionsDlg::PreviewBtnClick);
     connect(defaults, &QPushButton::clicked, this, &TOptionsDlg::DefaultsBtnClick);
-    connect(help, &QPushButton::clicked, this, [this] { ShowDialogHelp(helpContext); });
+    // The page on show has the help the user is after, from the first page on.
+    connect(help, &QPushButton::clicked, this,
+        [this] { ShowDialogHelp(pageInfo[std::max(optionsTab->currentIndex(), 0)].helpContext); });
     static_cast<QBoxLayout*>(layout())->addLayout(row);
 }
 

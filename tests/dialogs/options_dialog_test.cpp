@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "dialogs/dialog_help.h"
 #include "dialogs/options_dialog.h"
 #include "dialogs/options_lists.h"
 #include "dialogs/options_widgets.h"
@@ -490,6 +491,13 @@ TEST_F(OptionsDialog, APageBringsItsHelpAndAScreenReaderMeetsOnlyItsControls)
             }
         }
     }
+    QList<int> asked;
+    const THelpHandler previous = SetDialogHelpHandler([&asked](int context) { asked.append(context); });
+    Find<QPushButton>(*dialog, "HelpBtn")->click();
+    dialog->Tabs()->setCurrentIndex(TOptionsDlg::AudioPage);
+    Find<QPushButton>(*dialog, "HelpBtn")->click();
+    SetDialogHelpHandler(previous);
+    EXPECT_EQ(asked, (QList<int> {5401, 5407}));
 }
 
 TEST_F(OptionsDialog, ListsShowTitleCaseNamesAndStoreTheFileNames)
