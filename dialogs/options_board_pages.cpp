@@ -79,7 +79,8 @@ QWidget* TOptionsDlg::BuildPiecesPage()
     left->addWidget(speedGroup);
     delayGroup = new TSliderGroup(
         "DelayGroup", tr("Dela&y Between Moves"), "DelayBar", tr("Shortest"), tr("Longest"), 0, 20, page);
-    delayGroup->SetFormat([](int value) { return DelaySeconds(value) + u' ' + MessageText(msg::SecondsUnit); });
+    delayGroup->SetFormat(
+        [](int value) { return DelaySeconds(value) + u' ' + MessageText(msg::SecondsUnit); });
     left->addWidget(delayGroup);
     left->addStretch();
     columns->addLayout(left);
@@ -200,8 +201,8 @@ QWidget* TOptionsDlg::BuildBoardPage()
     columns->addLayout(left);
 
     auto* right = new QVBoxLayout;
-    squareSizeGroup = new TSliderGroup(
-        "SquareSizeGroup", tr("Board Square Size"), "SquareSizeBar", tr("Smallest"), tr("Largest"), 5, 25, page);
+    squareSizeGroup = new TSliderGroup("SquareSizeGroup", tr("Board Square Size"), "SquareSizeBar",
+        tr("Smallest"), tr("Largest"), 5, 25, page);
     squareSizeGroup->SetFormat([](int value) { return NumberAndUnit(value * squareStep, msg::PixelsUnit); });
     right->addWidget(squareSizeGroup);
     borderSizeGroup = new TSliderGroup("BorderSizeGroup", tr("Attack/Jeopardy Border Si&ze"), "BorderSizeBar",
@@ -232,8 +233,8 @@ QWidget* TOptionsDlg::BuildBoardPage()
     markerLine->setGeometry(8, 16 + sampleSide, 4 * sampleSide + 8, 24);
     colourGrid->addWidget(samples, 0, 0, 5, 1, Qt::AlignTop);
     const char* buttonNames[] = {"WhiteBtn", "BlackBtn", "AttackBtn", "JeopardyBtn", "MarkerBtn"};
-    const QString buttonCaptions[] = {
-        tr("&White squares"), tr("&Black squares"), tr("&Attacks"), tr("&Jeopardies"), tr("Move Marker")};
+    const QString buttonCaptions[]
+        = {tr("&White squares"), tr("&Black squares"), tr("&Attacks"), tr("&Jeopardies"), tr("Move Marker")};
     for (int i = 0; i < 5; ++i) {
         auto* button = new QPushButton(buttonCaptions[i], colours);
         button->setObjectName(QLatin1String(buttonNames[i]));
@@ -269,7 +270,8 @@ void TOptionsDlg::TextureComboChange()
             + QStringLiteral(".bmp"));
     }
     background->SetTexture(picture);
-    for (TShapeSample* sample : {whiteSquareShape, blackSquareShape, attackShape, jeopardyShape, markerLine}) {
+    for (TShapeSample* sample :
+        {whiteSquareShape, blackSquareShape, attackShape, jeopardyShape, markerLine}) {
         sample->update();
     }
 }
@@ -291,7 +293,8 @@ void TOptionsDlg::SetSampleColours(const TOptionsRec& rec)
 
 void TOptionsDlg::ColourButtonClick(int button)
 {
-    TShapeSample* const owners[] = {whiteSquareShape, blackSquareShape, attackShape, jeopardyShape, markerLine};
+    TShapeSample* const owners[]
+        = {whiteSquareShape, blackSquareShape, attackShape, jeopardyShape, markerLine};
     const QColor current = owners[button]->Outline();
     std::optional<QColor> chosen;
     if (hooks.chooseColour) {

@@ -40,8 +40,8 @@ constexpr TPageInfo pageInfo[TOptionsDlg::PageCount] = {
 
 // The store flags in page order.
 constexpr bool TOptionsRec::*storeFlags[TOptionsDlg::PageCount] = {&TOptionsRec::StoreTime,
-    &TOptionsRec::StoreStrength, &TOptionsRec::StoreDisplay, &TOptionsRec::StorePieces, &TOptionsRec::StoreBoard,
-    &TOptionsRec::StoreText, &TOptionsRec::StoreAudio, &TOptionsRec::StorePrint};
+    &TOptionsRec::StoreStrength, &TOptionsRec::StoreDisplay, &TOptionsRec::StorePieces,
+    &TOptionsRec::StoreBoard, &TOptionsRec::StoreText, &TOptionsRec::StoreAudio, &TOptionsRec::StorePrint};
 
 // Marks the controls hidden for a screen reader, so only those are shown again.
 constexpr char hiddenForReader[] = "hiddenForReader";

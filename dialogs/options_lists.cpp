@@ -35,7 +35,8 @@ TListEntries FileEntries(const QString& folder, const QString& extension)
 TListEntries FolderEntries(const QString& folder)
 {
     TListEntries entries;
-    const QFileInfoList items = QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QFileInfoList items
+        = QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QFileInfo& item : items) {
         const QString name = item.fileName();
         if (!name.startsWith(u'.') && !name.contains(u'.')) {

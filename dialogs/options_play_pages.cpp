@@ -54,7 +54,8 @@ QWidget* TOptionsDlg::BuildStrengthPage()
         button->setObjectName(QLatin1String(preset.name));
         button->setToolTip(preset.hint);
         button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, [this, routine = preset.routine] { ApplyToPage(routine); });
+        connect(
+            button, &QPushButton::clicked, this, [this, routine = preset.routine] { ApplyToPage(routine); });
         presets->addWidget(button);
     }
     left->addLayout(presets);
@@ -119,7 +120,8 @@ QWidget* TOptionsDlg::BuildDisplayPage()
     auto* layout = new QVBoxLayout(page);
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
-    buttonsGroup = new TRadioGroup("ButtonsGroup", tr("&Button Bar"), {tr("None"), tr("Left"), tr("Top")}, 3, page);
+    buttonsGroup
+        = new TRadioGroup("ButtonsGroup", tr("&Button Bar"), {tr("None"), tr("Left"), tr("Top")}, 3, page);
     left->addWidget(buttonsGroup);
     QGroupBox* status = MakeGroup("StatusGroup", tr("Status Panel"), page);
     showStatusBox = AddCheckBox(status, "ShowStatusBox", tr("Show &status panel"));

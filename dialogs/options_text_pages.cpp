@@ -8,9 +8,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "dialogs/options_dialog.h"
@@ -194,8 +194,9 @@ QWidget* TOptionsDlg::BuildAudioPage()
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     audioGroup = new TRadioGroup("AudioGroup", tr("&Audio"),
-        {tr("None"), tr("Sound effects only"), tr("Sound and spoken status"), tr("Sound and spoken full move")}, 1,
-        page);
+        {tr("None"), tr("Sound effects only"), tr("Sound and spoken status"),
+            tr("Sound and spoken full move")},
+        1, page);
     left->addWidget(audioGroup);
     voices = FolderEntries(DataDir + QStringLiteral("voices"));
     voices.prepend({noVoice, noVoice});
@@ -362,7 +363,8 @@ QWidget* TOptionsDlg::BuildPrintPage()
     printLabel->setObjectName(QStringLiteral("PrintLabel"));
     printLabel->setMinimumHeight(48);
     printGroup->layout()->addWidget(printLabel);
-    printFixedBox = AddCheckBox(printGroup, "PrintFixedBox", tr("Fixed width font for moves list in column format"));
+    printFixedBox
+        = AddCheckBox(printGroup, "PrintFixedBox", tr("Fixed width font for moves list in column format"));
     auto* setup = new QPushButton(tr("P&rint Setup"), printGroup);
     setup->setObjectName(QStringLiteral("PrintSetupBtn"));
     setup->setAutoDefault(false);

@@ -86,7 +86,8 @@ QWidget* TOptionsDlg::BuildTimePage()
     connect(white.group, &TRadioGroup::itemChanged, this, &TOptionsDlg::LimitTypeGroupClick);
     connect(black.group, &TRadioGroup::itemChanged, this, &TOptionsDlg::LimitTypeGroup2Click);
     connect(differentTimeBox, &QCheckBox::toggled, this, &TOptionsDlg::DifferentTimeBoxClick);
-    for (QLineEdit* field : {white.game, white.turn, white.hour, white.sand, black.game, black.turn, black.hour}) {
+    for (QLineEdit* field :
+        {white.game, white.turn, white.hour, white.sand, black.game, black.turn, black.hour}) {
         connect(field, &QLineEdit::textChanged, this, [this, field] { TimeFieldChange(field); });
     }
     return page;
@@ -193,11 +194,14 @@ void TOptionsDlg::ArrangeSide(TSideControls& side, int kind, bool editable)
             field->raise();
         }
     }
-    static constexpr int labelMessages[] = {0, msg::GameTimeLabel, msg::TurnTimeLabel, msg::MovesPerHourLabel, 0,
-        msg::SandclockLabel, msg::GameTimeLabel};
+    static constexpr int labelMessages[] = {0, msg::GameTimeLabel, msg::TurnTimeLabel, msg::MovesPerHourLabel,
+        0, msg::SandclockLabel, msg::GameTimeLabel};
     const int interval = kind >= 0 && kind <= kindIncrement ? labelMessages[kind] : 0;
     side.interval->setText(interval == 0 ? QString() : MessageText(interval));
     side.increment->setText(kind == kindIncrement ? MessageText(msg::TurnTimeLabel) : QString());
+    // A screen reader names each field by the label beside it.
+    side.interval->setBuddy(front);
+    side.increment->setBuddy(kind == kindIncrement ? side.turn : nullptr);
 }
 
 void TOptionsDlg::LimitTypeGroupClick()

@@ -122,7 +122,8 @@ void ChooseValue(QComboBox* combo, const QString& value)
 
 QString ChosenValue(const QComboBox* combo)
 {
-    return combo->currentIndex() < 0 ? combo->property(unlistedValue).toString() : combo->currentData().toString();
+    return combo->currentIndex() < 0 ? combo->property(unlistedValue).toString()
+                                     : combo->currentData().toString();
 }
 
 void AddNames(QComboBox* combo, const QStringList& names)
@@ -202,7 +203,8 @@ void TShapeSample::paintEvent(QPaintEvent*)
     paintTexture(picture.rect());
     painter.fillRect(picture.rect(), outline);
     if (!line) {
-        const QRect inside = picture.rect().adjusted(outlineWidth, outlineWidth, -outlineWidth, -outlineWidth);
+        const QRect inside
+            = picture.rect().adjusted(outlineWidth, outlineWidth, -outlineWidth, -outlineWidth);
         paintTexture(inside);
         painter.fillRect(inside, fill);
     }

@@ -21,7 +21,8 @@ class TRadioGroup : public QGroupBox {
     Q_OBJECT
 
 public:
-    TRadioGroup(const char* name, const QString& title, const QStringList& items, int columns, QWidget* parent);
+    TRadioGroup(
+        const char* name, const QString& title, const QStringList& items, int columns, QWidget* parent);
 
     int ItemIndex() const;
     void SetItemIndex(int index);

@@ -38,7 +38,8 @@ protected:
     }
     static QString Written()
     {
-        return SettingsFile().value(QStringLiteral("Board"), QStringLiteral("ShowButtons"), QStringLiteral("-"));
+        return SettingsFile().value(
+            QStringLiteral("Board"), QStringLiteral("ShowButtons"), QStringLiteral("-"));
     }
 };
 
@@ -153,7 +154,8 @@ TEST_F(OptionsCommand, MoreTimeLetsAGameLostOnTimeGoOn)
         form->AppIdle();
         ASSERT_TRUE(form->GameOver());
         form->SetOptionsRunner([&row](TOptionsDlg& dialog) {
-            dialog.findChild<QLineEdit*>(QStringLiteral("GameLimitField"))->setText(QLatin1String(row.minutes));
+            dialog.findChild<QLineEdit*>(QStringLiteral("GameLimitField"))
+                ->setText(QLatin1String(row.minutes));
             return int(QDialog::Accepted);
         });
         form->ExecuteCommand(TCommand::PlayOptions);

@@ -3,8 +3,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,7 +50,8 @@ protected:
             set.save(root + QStringLiteral("pieces/") + QLatin1String(name) + QStringLiteral(".bmp"), "BMP");
         }
         QImage(16, 16, QImage::Format_RGB32).save(root + QStringLiteral("texture/Wood.bmp"), "BMP");
-        QFile::copy(QStringLiteral(QUARVEL_SOURCE_DIR "/data/English.lng"), root + QStringLiteral("English.lng"));
+        QFile::copy(
+            QStringLiteral(QUARVEL_SOURCE_DIR "/data/English.lng"), root + QStringLiteral("English.lng"));
     }
     static void TearDownTestSuite() { folder.reset(); }
 
@@ -170,8 +171,9 @@ TEST_F(OptionsDialog, EveryEditedFieldComesBackAsLoaded)
 TEST_F(OptionsDialog, DefaultsResetOnlyThePageOnShow)
 {
     using Routine = void (*)(TOptionsRec&);
-    const Routine routines[TOptionsDlg::PageCount] = {SetTimeDefaults, SetStrengthDefaults, SetDisplayDefaults,
-        SetPiecesDefaults, SetBoardDefaults, SetTextDefaults, SetAudioDefaults, SetPrintDefaults};
+    const Routine routines[TOptionsDlg::PageCount]
+        = {SetTimeDefaults, SetStrengthDefaults, SetDisplayDefaults, SetPiecesDefaults, SetBoardDefaults,
+            SetTextDefaults, SetAudioDefaults, SetPrintDefaults};
     const TOptionsRec varied = Varied();
     for (int page = 0; page < TOptionsDlg::PageCount; ++page) {
         SCOPED_TRACE(page);
@@ -189,7 +191,8 @@ TEST_F(OptionsDialog, PresetsChangeTheirFieldsAndNothingElse)
     const struct {
         const char* button;
         void (*routine)(TOptionsRec&);
-    } presets[] = {{"NoviceBtn", SetNoviceLevel}, {"AverageBtn", SetAverageLevel}, {"ExpertBtn", SetExpertLevel}};
+    } presets[]
+        = {{"NoviceBtn", SetNoviceLevel}, {"AverageBtn", SetAverageLevel}, {"ExpertBtn", SetExpertLevel}};
     const TOptionsRec varied = Varied();
     for (const auto& preset : presets) {
         SCOPED_TRACE(preset.button);
@@ -252,7 +255,8 @@ TEST_F(OptionsDialog, TimeFieldsTakeWholeNumbersOfAtLeastOne)
         const char* typed;
         const char* kept;
         int saved;
-    } cases[] = {{"45", "45", 45}, {"0", "", 20}, {"-3", "", 20}, {"abc", "", 20}, {"", "", 20}, {"1", "1", 1}};
+    } cases[]
+        = {{"45", "45", 45}, {"0", "", 20}, {"-3", "", 20}, {"abc", "", 20}, {"", "", 20}, {"1", "1", 1}};
     Options.TimeLimitType = 1;
     for (const auto& row : cases) {
         SCOPED_TRACE(row.typed);
@@ -426,7 +430,9 @@ TEST_F(OptionsDialog, AutoPreviewFollowsTheLookNotTheRules)
         {"taken pieces box", [](TOptionsDlg& d) { Find<QCheckBox>(d, "ShowTakenBox")->click(); }, 1},
         {"freeze cover box", [](TOptionsDlg& d) { Find<QCheckBox>(d, "FreezeCoversBox")->click(); }, 1},
         {"notation",
-            [](TOptionsDlg& d) { Find<TRadioGroup>(d, "NotationGroup")->findChildren<QRadioButton*>().at(0)->click(); },
+            [](TOptionsDlg& d) {
+                Find<TRadioGroup>(d, "NotationGroup")->findChildren<QRadioButton*>().at(0)->click();
+            },
             1},
         {"clock press box", [](TOptionsDlg& d) { Find<QCheckBox>(d, "PressBox")->click(); }, 0},
         {"piece hints box", [](TOptionsDlg& d) { Find<QCheckBox>(d, "PieceHintsBox")->click(); }, 0},
@@ -453,7 +459,10 @@ TEST_F(OptionsDialog, AutoPreviewFollowsTheLookNotTheRules)
     for (const bool autoPreview : {true, false}) {
         Options.AutoPreview = autoPreview;
         for (const auto& row : cases) {
-            SCOPED_TRACE(QStringLiteral("%1, automatic %2").arg(QLatin1String(row.name)).arg(autoPreview).toStdString());
+            SCOPED_TRACE(QStringLiteral("%1, automatic %2")
+                             .arg(QLatin1String(row.name))
+                             .arg(autoPreview)
+                             .toStdString());
             previews = 0;
             const auto dialog = make();
             row.act(*dialog);
@@ -487,7 +496,8 @@ TEST_F(OptionsDialog, APageBringsItsHelpAndAScreenReaderMeetsOnlyItsControls)
                 continue;
             }
             for (int other = 0; other < TOptionsDlg::PageCount; ++other) {
-                EXPECT_TRUE(other == page || !pageOf(other)->isAncestorOf(w)) << w->objectName().toStdString();
+                EXPECT_TRUE(other == page || !pageOf(other)->isAncestorOf(w))
+                    << w->objectName().toStdString();
             }
         }
     }
@@ -532,9 +542,8 @@ TEST_F(OptionsDialog, AudioLevelAndVoicesSpeakTheSample)
 {
     QStringList heard;
     TOptionsDlgHooks hooks;
-    hooks.playVoiceSample = [&heard](const QString& voice, int level) {
-        heard.append(voice + u' ' + QString::number(level));
-    };
+    hooks.playVoiceSample
+        = [&heard](const QString& voice, int level) { heard.append(voice + u' ' + QString::number(level)); };
     const auto dialog = Make(std::move(hooks));
     auto* level = Find<TRadioGroup>(*dialog, "AudioGroup");
     level->findChildren<QRadioButton*>().at(3)->click();
@@ -562,7 +571,8 @@ TEST(OptionsLists, ValuesAsTheDialogWordsAndStoresThem)
         {"/home/me/knock.wav", "/home/me/knock.wav"},
     };
     for (const auto& row : sounds) {
-        EXPECT_EQ(SoundFileEntry(QLatin1String(row.chosen), QStringLiteral("/data/")), QLatin1String(row.entry))
+        EXPECT_EQ(
+            SoundFileEntry(QLatin1String(row.chosen), QStringLiteral("/data/")), QLatin1String(row.entry))
             << row.chosen;
     }
     EXPECT_EQ(CustomLetter(QStringLiteral("k"), 'Q'), 'K');
