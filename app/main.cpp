@@ -58,9 +58,9 @@ int main(int argc, char** argv)
     TranslateForm(&mainForm);
     mainForm.show();
     const int result = TApplication::exec();
-    // Only ordinary use keeps its settings. The saver configuration would
-    // keep what its options dialog changed; until it has one it changes
-    // nothing and writes nothing.
+    // Only ordinary use keeps its settings here. The saver configuration
+    // writes its file when its options dialog is accepted, and a cancelled
+    // configuration leaves the file as it was.
     if (switches.AppMode == TAppMode::Normal) {
         WriteSettings();
     }

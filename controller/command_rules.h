@@ -125,6 +125,7 @@ struct TCommandSituation {
     bool atInitialStart = false;
     // The board is stepping through the record; Stop Thinking hurries it.
     bool jumping = false;
+    // The options dialog is open.
     bool optionsOpen = false;
 };
 

@@ -73,6 +73,7 @@ void TChessForm::ExecuteCommand(TCommand command)
         {TCommand::MoveBookmark, &TChessForm::MoveBookmarkExecute},
         {TCommand::PlayVariation, &TChessForm::PlayVariationExecute},
         {TCommand::PlayOpening, &TChessForm::PlayOpeningExecute},
+        {TCommand::PlayOptions, &TChessForm::PlayOptionsExecute},
     };
     for (const Runner& runner : runners) {
         if (runner.command == command) {
@@ -112,6 +113,7 @@ TCommandSituation TChessForm::CommandSituation() const
     situation.redoRefused = redoRefused;
     situation.atInitialStart = record.StartsFromInitial && record.CurrentPly < 0;
     situation.jumping = jumping;
+    situation.optionsOpen = optionsOpen;
     return situation;
 }
 

@@ -248,11 +248,11 @@ void TChessForm::showEvent(QShowEvent* event)
 void TChessForm::FormShow()
 {
     if (appMode == TAppMode::SaverConfig) {
-        // The screen saver has no settings of its own to offer yet: say so
-        // rather than vanish, and end without writing any settings.
-        quitWithoutAsking = true;
+        // The saver's configuration is its options dialog alone, on the
+        // saver's own settings file; the run ends when the dialog closes.
         QTimer::singleShot(0, this, [this] {
-            InfoMessage(msg::NothingToConfigure);
+            ExecuteCommand(TCommand::PlayOptions);
+            quitWithoutAsking = true;
             close();
         });
     }

@@ -41,6 +41,7 @@ class TAudioSink;
 class TSoundSystem;
 class TSoundThread;
 class TAnnouncer;
+class TOptionsDlg;
 
 // Whether the clock has been pressed since the last move.
 enum class TClockPress : std::uint8_t {
@@ -282,6 +283,14 @@ public:
     using TOpeningChooser = std::function<QString()>;
     void SetOpeningChooser(TOpeningChooser chooser) { openingChooser = std::move(chooser); }
     void PlayOpeningExecute();
+    // The options dialog (options_command.cpp), the game frozen meanwhile.
+    void PlayOptionsExecute();
+    void ShowOptionsDialog();
+    // Runs the options dialog once it is loaded; tests work it in place of
+    // the user and return the way it was closed.
+    using TOptionsRunner = std::function<int(TOptionsDlg& dialog)>;
+    void SetOptionsRunner(TOptionsRunner runner) { optionsRunner = std::move(runner); }
+    bool OptionsOpen() const { return optionsOpen; }
     void LookUpOpening() override;
     // A loaded game from the initial position without an opening of its
     // own gets the table's.
@@ -440,6 +449,8 @@ private:
     void NarrateGameState(int level, int status);
     // Lets the narration of the last move end before the next is shown.
     void WaitForSpeech();
+    // The options dialog's sample of a voice: a rook taking on a6 with check.
+    void PlayVoiceSample(const QString& voice, int level);
 
     // Screen readers (accessibility.cpp): names for the window's parts, the
     // game described on the board and the move list, and announcements.
@@ -584,6 +595,8 @@ private:
     bool jumping = false;
     TProgramStarter programStarter;
     TOpeningChooser openingChooser;
+    TOptionsRunner optionsRunner;
+    bool optionsOpen = false;
 };
 
 // Raises BusyDepth for its lifetime, so commands do not nest inside the

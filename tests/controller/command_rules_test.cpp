@@ -223,6 +223,10 @@ TEST(CommandRules, EachStateEnablesAndChecksItsCommands)
                     s.atInitialStart = s.clockRunning = s.computerSearching = s.stopThinkingArmed = true;
                 }),
             Union({AlwaysOn, PlayKinds, {PlayBoardSetup, PlayFreezeGame, MoveStopThinking}}), {PlayBlack}},
+        {"the options dialog open",
+            With(Situation(Mode::Playing, Kind::TwoPlayer, 0), [](auto& s) { s.optionsOpen = s.frozen = true; }),
+            Union({AlwaysOn, PlayKinds, UsersMoves, {PlayBoardSetup, PlayFreezeGame}}),
+            {PlayTwoPlayer, PlayFreezeGame, PlayOptions}},
         {"set-up from the initial position",
             With(Situation(Mode::BoardSetup, Kind::Unset, 0), [](auto& s) { s.atInitialStart = true; }),
             Union({AlwaysOn, PlayKinds, {PlayBoardSetup, PlayBoardSettings, MoveEntryLine}}),

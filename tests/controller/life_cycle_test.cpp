@@ -154,19 +154,6 @@ TEST_F(LifeCycle, TheCaptionNamesTheViewerTheHiddenStatusAndUnsavedChanges)
     EXPECT_EQ(form->windowTitle(), form->StatusDetail() + QStringLiteral(" *") + title);
 }
 
-TEST_F(LifeCycle, TheSaverConfigurationSaysThereIsNothingToSetAndEnds)
-{
-    TStartSwitches switches;
-    switches.AppMode = TAppMode::SaverConfig;
-    auto form = MakeForm(switches);
-    form->show();
-    for (int pass = 0; pass < 20 && form->isVisible(); ++pass) {
-        QCoreApplication::processEvents();
-    }
-    EXPECT_EQ(shown, QStringList {FormatMessage(msg::NothingToConfigure)});
-    EXPECT_FALSE(form->isVisible());
-}
-
 TEST_F(LifeCycle, TheStoredWindowStateAppliesExceptInTheViewer)
 {
     struct StateCase {
