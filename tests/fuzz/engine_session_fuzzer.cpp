@@ -1,6 +1,8 @@
 // Any bytes given to the engine program as its standard input, in either
 // protocol, must end the program without a crash, a hang or a leak, and
-// "go" must never be answered more than once.
+// "go" must never be answered more than once. Built three times: with no
+// first lines, so that the input chooses the protocol, and with the lines
+// that open a UCI or an xboard session before the input.
 //
 // The bytes pass through the program's own line reader. The engine's tick
 // clock is driven by hand, so its slices are short; once the input is read,
@@ -22,9 +24,15 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#ifndef QUARVEL_SESSION_OPENING
+#define QUARVEL_SESSION_OPENING ""
+#endif
+
 namespace {
 
 using namespace engine_program;
+
+constexpr std::string_view SessionOpening = QUARVEL_SESSION_OPENING;
 
 std::uint32_t ticks = 0;
 
@@ -107,11 +115,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     (void)handDriven;
 
+    std::string input(SessionOpening);
+    input.append(reinterpret_cast<const char*>(data), size);
     const int fd = memfd_create("engine-input", MFD_CLOEXEC);
-    if (fd < 0 || write(fd, data, size) != static_cast<ssize_t>(size) || lseek(fd, 0, SEEK_SET) != 0) {
+    if (fd < 0 || write(fd, input.data(), input.size()) != static_cast<ssize_t>(input.size())
+        || lseek(fd, 0, SEEK_SET) != 0) {
         std::abort();
     }
-    std::string input(reinterpret_cast<const char*>(data), size);
     std::ostringstream output;
     {
         ImpatientInput lines(fd);
