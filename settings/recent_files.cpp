@@ -2,6 +2,8 @@
 
 #include "settings/settings_file.h"
 
+#include <algorithm>
+
 TRecentFiles RecentFiles;
 
 namespace {
@@ -27,14 +29,14 @@ void AddRecentFile(const QString& name)
     if (name.isEmpty() || name == u"@") {
         return;
     }
-    // The slot that gives way: the name's own, the first empty one, or the last.
-    int freed = recentFileCount - 1;
-    for (int slot = 0; slot < recentFileCount - 1; ++slot) {
-        if (RecentFiles[slot].isEmpty() || RecentFiles[slot].compare(name, Qt::CaseInsensitive) == 0) {
-            freed = slot;
-            break;
-        }
-    }
+    // The slot that gives way: the name's own wherever it is (a list edited
+    // by hand may have gaps before it), else the first empty one, else the last.
+    const auto own = std::find_if(RecentFiles.begin(), RecentFiles.end(),
+        [&name](const QString& listed) { return listed.compare(name, Qt::CaseInsensitive) == 0; });
+    const auto empty = std::find_if(
+        RecentFiles.begin(), RecentFiles.end(), [](const QString& listed) { return listed.isEmpty(); });
+    const auto gives = own != RecentFiles.end() ? own : empty != RecentFiles.end() ? empty : RecentFiles.end() - 1;
+    const int freed = static_cast<int>(gives - RecentFiles.begin());
     for (int slot = freed; slot > 0; --slot) {
         RecentFiles[slot] = RecentFiles[slot - 1];
     }

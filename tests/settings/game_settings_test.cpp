@@ -182,6 +182,13 @@ TEST_F(RecentFileList, AKnownNameMovesToTheFrontAsNewlyGiven)
     AddRecentFile(QStringLiteral("/GAMES/1.PGN"));
     EXPECT_EQ(names().join(u' '), u"1 4 2 3 5 - - - -");
     EXPECT_EQ(RecentFiles[0], u"/GAMES/1.PGN");
+
+    // A list edited by hand may have gaps before the name.
+    RecentFiles = {};
+    RecentFiles[0] = QStringLiteral("/games/1.pgn");
+    RecentFiles[8] = QStringLiteral("/games/9.pgn");
+    AddRecentFile(QStringLiteral("/games/9.pgn"));
+    EXPECT_EQ(names().join(u' '), u"9 1 - - - - - - -");
 }
 
 TEST_F(RecentFileList, IgnoresEmptyAndClipboardNamesAndIsSavedAtOnce)
