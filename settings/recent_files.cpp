@@ -3,6 +3,7 @@
 #include "settings/settings_file.h"
 
 #include <algorithm>
+#include <vector>
 
 TRecentFiles RecentFiles;
 
@@ -29,18 +30,17 @@ void AddRecentFile(const QString& name)
     if (name.isEmpty() || name == u"@") {
         return;
     }
-    // The slot that gives way: the name's own wherever it is (a list edited
-    // by hand may have gaps before it), else the first empty one, else the last.
-    const auto own = std::find_if(RecentFiles.begin(), RecentFiles.end(),
-        [&name](const QString& listed) { return listed.compare(name, Qt::CaseInsensitive) == 0; });
-    const auto empty = std::find_if(
-        RecentFiles.begin(), RecentFiles.end(), [](const QString& listed) { return listed.isEmpty(); });
-    const auto gives = own != RecentFiles.end() ? own : empty != RecentFiles.end() ? empty : RecentFiles.end() - 1;
-    const int freed = static_cast<int>(gives - RecentFiles.begin());
-    for (int slot = freed; slot > 0; --slot) {
-        RecentFiles[slot] = RecentFiles[slot - 1];
+    // Every copy of the name gives way (a list edited by hand may hold it
+    // twice, or after a gap); with none, the first empty slot, else the last.
+    std::vector<QString> kept(RecentFiles.begin(), RecentFiles.end());
+    std::erase_if(kept, [&name](const QString& listed) { return listed.compare(name, Qt::CaseInsensitive) == 0; });
+    if (kept.size() == RecentFiles.size()) {
+        const auto empty = std::find_if(kept.begin(), kept.end(), [](const QString& listed) { return listed.isEmpty(); });
+        kept.erase(empty != kept.end() ? empty : kept.end() - 1);
     }
-    RecentFiles[0] = name;
+    kept.insert(kept.begin(), name);
+    kept.resize(RecentFiles.size());
+    std::copy(kept.begin(), kept.end(), RecentFiles.begin());
     for (int slot = 0; slot < recentFileCount; ++slot) {
         SettingsFile().setValue(gamesSection, slotKey(slot), RecentFiles[slot]);
     }
