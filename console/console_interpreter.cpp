@@ -39,9 +39,16 @@ void OfferDraw(TConsoleHost& host, const TArgument& argument)
     }
 }
 
+// The result is the first word; a tab or any control character ends it as
+// a blank does, so "1-0\t{White mates}" still gives "1-0".
 void Result(TConsoleHost& host, const TArgument& argument)
 {
-    const QString word = argument.text.section(u' ', 0, 0, QString::SectionSkipEmpty);
+    const QString& text = argument.text;
+    qsizetype end = 0;
+    while (end < text.size() && !IsBlankOrControl(text.at(end))) {
+        ++end;
+    }
+    const QString word = text.left(end);
     if (!word.isEmpty()) {
         host.ConsoleResult(word);
     }

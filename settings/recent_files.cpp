@@ -2,6 +2,9 @@
 
 #include "settings/settings_file.h"
 
+#include <algorithm>
+#include <vector>
+
 TRecentFiles RecentFiles;
 
 namespace {
@@ -27,18 +30,17 @@ void AddRecentFile(const QString& name)
     if (name.isEmpty() || name == u"@") {
         return;
     }
-    // The slot that gives way: the name's own, the first empty one, or the last.
-    int freed = recentFileCount - 1;
-    for (int slot = 0; slot < recentFileCount - 1; ++slot) {
-        if (RecentFiles[slot].isEmpty() || RecentFiles[slot].compare(name, Qt::CaseInsensitive) == 0) {
-            freed = slot;
-            break;
-        }
+    // Every copy of the name gives way (a list edited by hand may hold it
+    // twice, or after a gap); with none, the first empty slot, else the last.
+    std::vector<QString> kept(RecentFiles.begin(), RecentFiles.end());
+    std::erase_if(kept, [&name](const QString& listed) { return listed.compare(name, Qt::CaseInsensitive) == 0; });
+    if (kept.size() == RecentFiles.size()) {
+        const auto empty = std::find_if(kept.begin(), kept.end(), [](const QString& listed) { return listed.isEmpty(); });
+        kept.erase(empty != kept.end() ? empty : kept.end() - 1);
     }
-    for (int slot = freed; slot > 0; --slot) {
-        RecentFiles[slot] = RecentFiles[slot - 1];
-    }
-    RecentFiles[0] = name;
+    kept.insert(kept.begin(), name);
+    kept.resize(RecentFiles.size());
+    std::copy(kept.begin(), kept.end(), RecentFiles.begin());
     for (int slot = 0; slot < recentFileCount; ++slot) {
         SettingsFile().setValue(gamesSection, slotKey(slot), RecentFiles[slot]);
     }

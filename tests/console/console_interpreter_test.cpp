@@ -54,6 +54,7 @@ TEST(ConsoleInterpreter, EachCommandWordCallsItsWindowOperationWhateverItsCase)
         {"?", "move now"},
         {"result 1-0 {White mates}", "result 1-0"},
         {"result", ""},
+        {"result 0-1\t{Black mates}", "result 0-1"},
         {"setboard 8/8/8/8/8/8/8/K6k w - - 0 1", "board 8/8/8/8/8/8/8/K6k w - - 0 1"},
         {"undo", "back 1"},
         {"remove", "back 2"},

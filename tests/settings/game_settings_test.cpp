@@ -182,6 +182,14 @@ TEST_F(RecentFileList, AKnownNameMovesToTheFrontAsNewlyGiven)
     AddRecentFile(QStringLiteral("/GAMES/1.PGN"));
     EXPECT_EQ(names().join(u' '), u"1 4 2 3 5 - - - -");
     EXPECT_EQ(RecentFiles[0], u"/GAMES/1.PGN");
+
+    // A list edited by hand may hold the name twice, and after gaps.
+    RecentFiles = {};
+    RecentFiles[0] = QStringLiteral("/games/1.pgn");
+    RecentFiles[3] = QStringLiteral("/GAMES/9.PGN");
+    RecentFiles[8] = QStringLiteral("/games/9.pgn");
+    AddRecentFile(QStringLiteral("/games/9.pgn"));
+    EXPECT_EQ(names().join(u' '), u"9 1 - - - - - - -");
 }
 
 TEST_F(RecentFileList, IgnoresEmptyAndClipboardNamesAndIsSavedAtOnce)
