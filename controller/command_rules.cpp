@@ -134,6 +134,15 @@ bool OpeningMayStart(const TCommandSituation& s)
     return s.atInitialStart && UsersMove(s);
 }
 
+// A review reads the recorded game as it stands: it needs a move, keeps
+// out of set-up, loads and replays, and does not start while the computer
+// searches for a move.
+bool ReviewAllowed(const TCommandSituation& s)
+{
+    return s.movesRecorded && ModeIn(s, {TGameMode::Stopped, TGameMode::Playing, TGameMode::Analysing})
+        && !s.computerSearching;
+}
+
 struct TCommandRule {
     TCommand command;
     const char* name;
@@ -203,6 +212,7 @@ constexpr TCommandRule Rules[] = {
     {TCommand::MoveBookmark, "Bookmark", Always, Never},
     {TCommand::PlayVariation, "Variation", Always, Never},
     {TCommand::PlayOpening, "Opening", OpeningMayStart, Never},
+    {TCommand::ReviewGame, "ReviewGame", ReviewAllowed, Never},
 };
 
 static_assert(std::size(Rules) == CommandCount);

@@ -73,6 +73,7 @@ void TChessForm::ExecuteCommand(TCommand command)
         {TCommand::MoveBookmark, &TChessForm::MoveBookmarkExecute},
         {TCommand::PlayVariation, &TChessForm::PlayVariationExecute},
         {TCommand::PlayOpening, &TChessForm::PlayOpeningExecute},
+        {TCommand::ReviewGame, &TChessForm::ReviewGameExecute},
     };
     for (const Runner& runner : runners) {
         if (runner.command == command) {

@@ -70,11 +70,12 @@ void TChessForm::BuildMoveMenu()
         {TCommand::MoveRedoAll, "Redo Al&l", Qt::ALT | Qt::Key_L},
         {TCommand::MoveReplay, "Repla&y", Qt::ALT | Qt::Key_Y},
         {TCommand::MoveBookmark, "&Bookmark", {}},
+        {TCommand::ReviewGame, "Re&view Game...", Qt::CTRL | Qt::SHIFT | Qt::Key_R},
     };
     QMenu* menu = menuBar()->addMenu(tr("&Move"));
     menu->setObjectName(QStringLiteral("MoveMenu"));
     for (const Entry& entry : entries) {
-        if (entry.command == TCommand::MoveReplay) {
+        if (entry.command == TCommand::MoveReplay || entry.command == TCommand::ReviewGame) {
             menu->addSeparator();
         }
         AddCommandAction(entry.command, menu->addAction(tr(entry.caption)), entry.key);
