@@ -56,7 +56,7 @@ TReviewJob MakeReviewJob(const TGameRecord& record, const QString& startFen, con
 QStringList ReviewStartCommands()
 {
     return {QStringLiteral("uci"), QStringLiteral("setoption name OwnBook value false"),
-        QStringLiteral("ucinewgame")};
+        QStringLiteral("setoption name Seed value %1").arg(ReviewSeed), QStringLiteral("ucinewgame")};
 }
 
 QString PositionCommand(const TReviewJob& job, int index)

@@ -46,8 +46,12 @@ QString CoordinateMove(const engine::MoveRecord& move);
 
 TReviewJob MakeReviewJob(const TGameRecord& record, const QString& startFen, const TReviewLimit& limit);
 
-// Lines sent once when the program starts: no opening book, whose moves
-// come without a value.
+// The engine's random term starts the same way in every review, so a game
+// reviewed twice at a fixed depth is judged the same.
+inline constexpr int ReviewSeed = 1;
+
+// Lines sent once when the program starts: no opening book (its moves come
+// without a value) and the fixed random start.
 QStringList ReviewStartCommands();
 // "position fen ... moves ..." for the position before move `index`.
 QString PositionCommand(const TReviewJob& job, int index);
