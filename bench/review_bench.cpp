@@ -48,7 +48,8 @@ TReviewJob FortyMoveJob(const TReviewLimit& limit)
         engine::MoveRecord record {};
         record.Piece = engine::Pawn;
         record.Origin = {std::uint8_t(move[0].unicode() - 'a' + 1), std::uint8_t(move[1].unicode() - '0')};
-        record.Destination = {std::uint8_t(move[2].unicode() - 'a' + 1), std::uint8_t(move[3].unicode() - '0')};
+        record.Destination
+            = {std::uint8_t(move[2].unicode() - 'a' + 1), std::uint8_t(move[3].unicode() - '0')};
         job.Moves.push_back(record);
     }
     return job;

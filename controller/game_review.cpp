@@ -1,9 +1,10 @@
+#include "record/game_review.h"
+
 #include <QCoreApplication>
 
 #include "controller/game_review_runner.h"
 #include "controller/main_form.h"
 #include "dialogs/review_dialog.h"
-#include "record/game_review.h"
 #include "record/position_writer.h"
 #include "settings/options.h"
 #include "sound/review_narration.h"
@@ -33,8 +34,8 @@ QString SideSummaryText(const QString& side, const TSideSummary& summary)
 {
     return Translated("%1: %2, %3, %4; average loss %5 pawns a move.")
         .arg(side, Counted(summary.Inaccuracies, "inaccuracy", "inaccuracies"),
-            Counted(summary.Mistakes, "mistake", "mistakes"), Counted(summary.Blunders, "blunder", "blunders"),
-            QString::number(summary.AverageLoss(), 'f', 2));
+            Counted(summary.Mistakes, "mistake", "mistakes"),
+            Counted(summary.Blunders, "blunder", "blunders"), QString::number(summary.AverageLoss(), 'f', 2));
 }
 
 QString ReviewSummaryText(const TGameReview& review)
@@ -68,7 +69,8 @@ void TChessForm::StartReview(const TReviewLimit& limit)
     reviewLimit = limit;
     pendingReview.reset();
     const QString program = reviewProgram.isEmpty() ? ReviewEngineProgram() : reviewProgram;
-    reviewRunner = std::make_unique<TReviewRunner>(program, MakeReviewJob(record, BoardStartFEN(record), limit));
+    reviewRunner
+        = std::make_unique<TReviewRunner>(program, MakeReviewJob(record, BoardStartFEN(record), limit));
     connect(reviewRunner.get(), &TReviewRunner::progress, this, [this](int done, int total) {
         if (reviewDialog) {
             reviewDialog->ShowProgress(done, total);

@@ -141,7 +141,8 @@ void TReviewRunner::StopChild()
 
 QString ReviewEngineProgram()
 {
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(EngineProgramName));
+    const QString beside
+        = QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(EngineProgramName));
     if (QFileInfo(beside).isExecutable()) {
         return beside;
     }

@@ -16,6 +16,9 @@
 namespace {
 
 constexpr int DeepestReview = 20;
+// Offered when the time per position is the choice: about as long per
+// position as the default time on an ordinary machine.
+constexpr int DefaultDepth = 6;
 constexpr double LongestSecondsPerPosition = 60.0;
 constexpr int MillisecondsPerSecond = 1000;
 constexpr int SummaryWidth = 360;
@@ -50,7 +53,7 @@ TReviewDlg::TReviewDlg(const TReviewLimit& limit, QWidget* parent)
     grid->addWidget(byTime, 1, 0);
     grid->addWidget(seconds, 1, 1);
     layout->addWidget(choice);
-    depth->setValue(limit.Depth > 0 ? limit.Depth : 1);
+    depth->setValue(limit.Depth > 0 ? limit.Depth : DefaultDepth);
     seconds->setValue(limit.MoveTimeMs > 0 ? limit.MoveTimeMs / double(MillisecondsPerSecond) : 1.0);
     (limit.Depth > 0 ? byDepth : byTime)->setChecked(true);
     connect(byDepth, &QRadioButton::toggled, this, [this](bool on) {

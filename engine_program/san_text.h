@@ -13,8 +13,7 @@ namespace engine_program {
 // The move's text in the position on the engine board, whose legal moves
 // are `legal`; `made` is the same move as the engine recorded it after
 // making it (its capture and its check or mate).
-std::string StandardMoveText(
-    const engine::MoveRecord& made, const std::vector<engine::MoveRecord>& legal);
+std::string StandardMoveText(const engine::MoveRecord& made, const std::vector<engine::MoveRecord>& legal);
 
 // Plays the coordinate moves from the position on the engine board and
 // gives their standard texts, blank-separated; the line stops at the first

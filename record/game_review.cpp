@@ -154,8 +154,9 @@ QString ReviewComment(const TPlyReview& ply)
     if (ply.Quality == TMoveQuality::Good) {
         return {};
     }
-    QString text = QStringLiteral("%1: %2 -> %3.")
-                       .arg(QLatin1String(QualityWord(ply.Quality)), ScoreText(ply.Before), ScoreText(ply.After));
+    QString text
+        = QStringLiteral("%1: %2 -> %3.")
+              .arg(QLatin1String(QualityWord(ply.Quality)), ScoreText(ply.Before), ScoreText(ply.After));
     if (!ply.BetterLine.isEmpty()) {
         text += QStringLiteral(" Better ") + NumberedLine(ply.BetterLine, ply.Ply);
     }

@@ -344,7 +344,8 @@ void TStatusPanel::PlaceMoveList()
     // The graph takes three move rows, while the list keeps as many.
     const int rows = moveList->RowHeight();
     const int room = inside.height() - EntryHeight;
-    const int graphHeight = evalGraph->isVisibleTo(this) && room >= GraphRows * rows * 2 ? GraphRows * rows : 0;
+    const int graphHeight
+        = evalGraph->isVisibleTo(this) && room >= GraphRows * rows * 2 ? GraphRows * rows : 0;
     evalGraph->setGeometry(inside.left(), inside.top() + room - graphHeight, inside.width(), graphHeight);
     moveList->setGeometry(inside.left(), inside.top(), inside.width(), std::max(0, room - graphHeight));
     moveList->ScrollToCurrent();

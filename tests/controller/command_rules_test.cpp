@@ -170,7 +170,8 @@ TEST(CommandRules, EachStateEnablesAndChecksItsCommands)
                     s.movesRecorded = s.movePlayed = s.moveAhead = true;
                     s.preventUndo = false;
                 }),
-            Union({AlwaysOn, PlayKinds, UsersMoves, Back, Forward, {PlayBoardSetup, ReviewGame}}), {PlayTwoPlayer}},
+            Union({AlwaysOn, PlayKinds, UsersMoves, Back, Forward, {PlayBoardSetup, ReviewGame}}),
+            {PlayTwoPlayer}},
         {"PreventUndo while the game goes on",
             With(Situation(Mode::Playing, Kind::UserWhite, 0),
                 [](auto& s) { s.movesRecorded = s.movePlayed = s.moveAhead = s.preventUndo = true; }),

@@ -127,7 +127,8 @@ TEST_F(GameReviewTest, AHangingQueenAndTheMissedCaptureAreBlundersWithTheBetterM
 // second review over the first replaces its marks rather than adding to them.
 TEST_F(GameReviewTest, AFixedDepthReviewMarksTheSameMovesEveryTime)
 {
-    constexpr const char* Game = "1. e4 e5 2. Nf3 Nc6 3. Bc4 Nd4 4. Nxe5 Qg5 5. Nxf7 Qxg2 6. Rf1 Qxe4+ 7. Be2 Nf3# 0-1";
+    constexpr const char* Game
+        = "1. e4 e5 2. Nf3 Nc6 3. Bc4 Nd4 4. Nxe5 Qg5 5. Nxf7 Qxg2 6. Rf1 Qxe4+ 7. Be2 Nf3# 0-1";
     auto first = FormWithGame(Game);
     ASSERT_EQ(first->Record().EndPly, 14);
     ASSERT_TRUE(ReviewAndAccept(*first));

@@ -85,9 +85,7 @@ TEST_F(GameReviewTest, MovesAreJudgedByWhatTheyGaveAwayAgainstTheBestMove)
     Play("e4 e5 Nf3 Qg5 a3");
     const std::vector<TPositionAnalysis> analyses = {
         {{30, 0}, "e2e4", {"e4", "e5"}}, // the move played: no loss whatever follows
-        {{-40, 0}, "c7c5", {"c5", "Nf3"}},
-        {{35, 0}, "g1f3", {"Nf3"}},
-        {{-30, 0}, "b8c6", {"Nc6", "Bb5"}},
+        {{-40, 0}, "c7c5", {"c5", "Nf3"}}, {{35, 0}, "g1f3", {"Nf3"}}, {{-30, 0}, "b8c6", {"Nc6", "Bb5"}},
         {{1200, 0}, "f3g5", {"Nxg5", "Nc6"}},
         {{0, 3}, "g5g2", {"Qxg2"}}, // Black to move mates: White's a3 was worse than losing a piece
     };

@@ -217,7 +217,8 @@ TEST_F(SoundTest, AReviewSummaryIsSpokenSideBySideFromLevelTwo)
     // Every phrase it speaks is one the build records.
     for (const QString& word : Words()) {
         if (!word.startsWith(u"fx:")) {
-            const QString recording = QStringLiteral(QUARVEL_BIN_DIR "/voices/Male/") + word + QStringLiteral(".wav");
+            const QString recording
+                = QStringLiteral(QUARVEL_BIN_DIR "/voices/Male/") + word + QStringLiteral(".wav");
             EXPECT_TRUE(QFileInfo::exists(recording)) << recording.toStdString();
         }
     }
