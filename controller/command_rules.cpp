@@ -139,6 +139,15 @@ bool OpeningMayStart(const TCommandSituation& s)
     return s.atInitialStart && UsersMove(s);
 }
 
+// A review reads the recorded game as it stands: it needs a move, keeps
+// out of set-up, loads and replays, and does not start while the computer
+// searches for a move.
+bool ReviewAllowed(const TCommandSituation& s)
+{
+    return s.movesRecorded && ModeIn(s, {TGameMode::Stopped, TGameMode::Playing, TGameMode::Analysing})
+        && !s.computerSearching;
+}
+
 struct TCommandRule {
     TCommand command;
     const char* name;
@@ -218,6 +227,7 @@ constexpr TCommandRule Rules[] = {
     {TCommand::HelpTipOfTheDay, "HelpTipOfTheDay", Always, Never},
     {TCommand::HelpWebSite, "HelpWebSite", Always, Never},
     {TCommand::HelpAbout, "HelpAbout", Always, Never},
+    {TCommand::ReviewGame, "ReviewGame", ReviewAllowed, Never},
 };
 
 static_assert(std::size(Rules) == CommandCount);

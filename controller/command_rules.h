@@ -84,9 +84,11 @@ enum class TCommand : std::uint8_t {
     HelpTipOfTheDay,
     HelpWebSite,
     HelpAbout,
+    // Every position of the game searched, its moves judged and marked.
+    ReviewGame,
 };
 
-inline constexpr int CommandCount = static_cast<int>(TCommand::HelpAbout) + 1;
+inline constexpr int CommandCount = static_cast<int>(TCommand::ReviewGame) + 1;
 
 // The state of the game the rules look at.
 struct TCommandSituation {

@@ -26,6 +26,7 @@ constexpr QKeyCombination Plain(Qt::Key key)
 }
 
 constexpr int SpeakHelp = 1245;
+constexpr int ReviewGameHelpContext = 1397;
 
 // One row per command, in the order of TCommand. The typed-move line has
 // no action; its row only keeps the order.
@@ -104,6 +105,8 @@ constexpr TCommandInfo Infos[] = {
     {HelpTipOfTheDay, "&Tip of the Day...", None, {}, 5950, Image::None},
     {HelpWebSite, "Chess Quarvel &web site", None, {}, 7000, Image::None},
     {HelpAbout, "&About...", None, {}, 5900, Image::None},
+    {ReviewGame, "Re&view Game...", QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_R), {},
+        ReviewGameHelpContext, Image::None},
 };
 
 static_assert(std::size(Infos) == CommandCount);
@@ -124,7 +127,7 @@ constexpr TCommand SpeakItems[] = {SpeakMove, Separator, SpeakRank1, SpeakRank2,
 
 constexpr TCommand MoveItems[] = {MoveUndo, MoveRedo, MoveUndoAll, MoveRedoAll, Separator, MoveQuickHint,
     MoveEnterMove, MoveComputerMove, MoveStopThinking, MoveReplay, MoveResign, MoveOfferDraw, MoveComment,
-    MoveBookmark};
+    MoveBookmark, Separator, ReviewGame};
 
 constexpr TCommand HelpItems[] = {HelpHelp, HelpUsing, HelpIndex, HelpSearch, Separator, HelpBeginners,
     HelpRules, HelpTipOfTheDay, HelpWebSite, HelpAbout};

@@ -74,6 +74,7 @@ void TChessForm::ExecuteCommand(TCommand command)
         {TCommand::PlayVariation, &TChessForm::PlayVariationExecute},
         {TCommand::PlayOpening, &TChessForm::PlayOpeningExecute},
         {TCommand::PlayOptions, &TChessForm::PlayOptionsExecute},
+        {TCommand::ReviewGame, &TChessForm::ReviewGameExecute},
     };
     for (const Runner& runner : runners) {
         if (runner.command == command) {

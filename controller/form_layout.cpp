@@ -23,6 +23,7 @@
 #include "sound/sound_system.h"
 #include "view/board_panel.h"
 #include "view/controls/clock_face.h"
+#include "view/eval_graph.h"
 #include "view/move_list.h"
 #include "view/status_panel.h"
 
@@ -111,6 +112,7 @@ void TChessForm::BuildStatusPanel(QWidget* parent)
     statusPanel->MoveList()->installEventFilter(
         new TArrowKeyRouter(statusPanel, [this](int key) { return BoardKeyPress(key); }));
     connect(statusPanel->MoveList(), &TMoveGrid::plyChosen, this, &TChessForm::DrawGridMouseUp);
+    connect(statusPanel->EvalGraph(), &TEvalGraph::plyChosen, this, &TChessForm::ReviewGraphChosen);
     // Typed moves in any notation the record reads.
     moveEntry = statusPanel->MoveEntry();
     connect(moveEntry, &QLineEdit::returnPressed, this, [this] {
@@ -325,6 +327,7 @@ void TChessForm::EffectOptions()
 void TChessForm::MoveListResized()
 {
     statusPanel->MoveList()->Refresh();
+    RefreshReviewGraph();
 }
 
 void TChessForm::RepaintMoveList()
@@ -336,6 +339,7 @@ void TChessForm::ClearMovesList()
 {
     record.ClearHistory();
     statusPanel->MoveList()->Clear();
+    RefreshReviewGraph();
 }
 
 // A text box with the focus is painted like an edit field so the reader

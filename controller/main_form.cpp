@@ -10,9 +10,11 @@
 
 #include "console/console_interface.h"
 #include "controller/command_table.h"
+#include "controller/game_review_runner.h"
 #include "controller/help_keys.h"
 #include "controller/preview_host.h"
 #include "dialogs/help_window.h"
+#include "dialogs/review_dialog.h"
 #include "engine/engine_interface.h"
 #include "files/openings_table.h"
 #include "files/text_store.h"
@@ -293,6 +295,12 @@ void TChessForm::FormActivate()
 void TChessForm::FormDestroy()
 {
     ++busyDepth;
+    // A review still open ends with the window, its engine program too.
+    if (reviewDialog) {
+        reviewDialog->disconnect(this);
+        delete reviewDialog;
+    }
+    reviewRunner.reset();
     console.reset();
     if (appMode == TAppMode::SaverRun) {
         qApp->removeEventFilter(this);

@@ -7,12 +7,14 @@
 #include "controller/app_mode.h"
 #include "controller/command_rules.h"
 #include "controller/switches.h"
+#include "dialogs/review_dialog.h"
 #include "engine/types.h"
 #include "files/pgn_game_list.h"
 #include "record/game_modes.h"
 #include "record/history.h"
 #include "record/record_commands.h"
 #include "record/record_host.h"
+#include "record/review_protocol.h"
 #include "record/time_control.h"
 #include "view/board_panel.h"
 #include "view/controls/clock_time.h"
@@ -42,6 +44,14 @@ class TSoundSystem;
 class TSoundThread;
 class TAnnouncer;
 class TOptionsDlg;
+class TBusy;
+class TReviewRunner;
+struct TGameReview;
+
+// Each position of a reviewed game is searched this long unless the user
+// asks otherwise: a game of forty moves has 81 positions, so a review takes
+// under a minute.
+inline constexpr int DefaultReviewMoveTimeMs = 600;
 
 // Whether the clock has been pressed since the last move.
 enum class TClockPress : std::uint8_t {
@@ -295,6 +305,16 @@ public:
     // A loaded game from the initial position without an opening of its
     // own gets the table's.
     void NameLoadedOpening();
+    // Reviewing the game (game_review.cpp): the dialog, the review run in a
+    // child engine program, and its marks written into the record once the
+    // user accepts them; the graph shows the accepted review.
+    void ReviewGameExecute();
+    TReviewDlg* ReviewDialog() const { return reviewDialog; }
+    TReviewRunner* ReviewRunner() const { return reviewRunner.get(); }
+    // The engine program reviews run; tests name the one the build made.
+    void SetReviewProgram(const QString& program) { reviewProgram = program; }
+    // The review on show in the graph, when it still fits the game.
+    const TGameReview* ShownReview() const { return shownReview.get(); }
     void SetUndoEnabled(bool enabled) override;
     void SetRedoEnabled(bool enabled) override;
 
@@ -511,6 +531,17 @@ private:
     QPrinter& Printer();
     bool ChoosePrinter(bool offerSelection);
 
+    // Reviews (game_review.cpp).
+    void StartReview(const TReviewLimit& limit);
+    void CancelReview();
+    void ReviewFinished(const TGameReview& review);
+    void AcceptReview();
+    void EndReview();
+    // Shows the graph of the accepted review while the record still holds
+    // its moves, and marks the position shown.
+    void RefreshReviewGraph();
+    void ReviewGraphChosen(int ply);
+
     // The idle loop (idle_loop.cpp).
     void WakeIdle();
     bool EngineDriven() const;
@@ -597,6 +628,15 @@ private:
     TOpeningChooser openingChooser;
     TOptionsRunner optionsRunner;
     bool optionsOpen = false;
+    // A review: its dialog, its run, the result waiting for Accept, the
+    // accepted one the graph shows, and the commands held back meanwhile.
+    QPointer<TReviewDlg> reviewDialog;
+    std::unique_ptr<TReviewRunner> reviewRunner;
+    std::unique_ptr<TGameReview> pendingReview;
+    std::unique_ptr<TGameReview> shownReview;
+    std::unique_ptr<TBusy> reviewBusy;
+    QString reviewProgram;
+    TReviewLimit reviewLimit {0, DefaultReviewMoveTimeMs};
 };
 
 // Raises BusyDepth for its lifetime, so commands do not nest inside the

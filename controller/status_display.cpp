@@ -180,6 +180,7 @@ void TChessForm::UpdateTurnStatus()
         statusPanel->SetTurn(TurnText((record.CurrentPly + 3) / 2, side), side);
     }
     statusPanel->MoveList()->Refresh();
+    RefreshReviewGraph();
     BuildNarration();
     DescribeForAssistiveTechnology();
     UpdateModeStatus();

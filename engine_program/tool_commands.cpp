@@ -4,6 +4,7 @@
 #include "engine/engine_interface.h"
 #include "engine/perft.h"
 #include "engine_program/move_text.h"
+#include "engine_program/san_text.h"
 
 #include <charconv>
 #include <chrono>
@@ -100,6 +101,11 @@ ToolOutcome RunToolCommand(const CommandLine& command, const GamePosition& curre
     if (command.Word == "bench") {
         outcome.WasTool = true;
         Bench(out);
+    } else if (command.Word == "san") {
+        outcome.WasTool = true;
+        current.SetUp();
+        const std::string line = StandardLine(command.Argument);
+        out.Line(line.empty() ? "san" : "san " + line);
     } else if (command.Word == "perft" || command.Word == "divide") {
         outcome.WasTool = true;
         int depth = 0;

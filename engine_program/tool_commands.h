@@ -3,6 +3,9 @@
 //   divide N [FEN]  the same, split by the first move
 //   bench           the fixed bench positions: nodes, time, speed and the
 //                   node-count fingerprint the engine benchmark prints
+//   san MOVES       "san" and the coordinate moves in standard notation,
+//                   played from the current position up to the first
+//                   illegal one (a review shows the engine's lines so)
 // Without a FEN they count from the session's current position. They run
 // to their end before the next command is read.
 #pragma once

@@ -2,6 +2,7 @@
 
 #include "engine/engine_interface.h"
 #include "engine/engine_state.h"
+#include "engine/random.h"
 #include "engine_program/move_text.h"
 #include "engine_program/playing_level.h"
 #include "engine_program/time_budget.h"
@@ -197,6 +198,7 @@ void UciSession::Identify()
     Out.Line("option name Depth type spin default 23 min 1 max 23");
     Out.Line("option name Level type spin default " + std::to_string(StrongestLevel) + " min "
         + std::to_string(WeakestLevel) + " max " + std::to_string(StrongestLevel));
+    Out.Line("option name Seed type spin default 0 min 0 max 2147483647");
     Out.Line("uciok");
 }
 
@@ -215,6 +217,10 @@ void UciSession::SetOption(std::string_view argument)
         OwnBook = value == "true";
     } else if (EqualsIgnoringCase(name, "Depth") && ReadNumber(value)) {
         DepthOption = int(std::clamp<std::int64_t>(*ReadNumber(value), 1, DeepestSearch));
+    } else if (EqualsIgnoringCase(name, "Seed") && ReadNumber(value) && *ReadNumber(value) >= 0) {
+        // The root's random term from a fixed start: the same commands
+        // then give the same searches, as a game review needs.
+        engine::SeedEngineRandom(std::uint32_t(*ReadNumber(value)));
     } else if (EqualsIgnoringCase(name, "Level") && ParseLevel(value)) {
         Level = *ParseLevel(value);
     } else {

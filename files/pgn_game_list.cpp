@@ -94,7 +94,7 @@ public:
         }
         TPgnMovetextScanner scanner(lines, leadingText, end);
         for (TPgnToken token = scanner.Next(); token.kind != TPgnTokenKind::End; token = scanner.Next()) {
-            if (token.kind != TPgnTokenKind::Comment) {
+            if (token.kind != TPgnTokenKind::Comment && token.kind != TPgnTokenKind::Nag) {
                 StartGame(leadingText);
                 sawMoves = true;
                 break;

@@ -87,6 +87,13 @@ TFeedResult FeedPgnMoves(
             commands.AddToComment(token.text);
             continue;
         }
+        if (token.kind == TPgnTokenKind::Nag) {
+            // A glyph before the first move has no move to judge.
+            if (result.plies > 0) {
+                commands.AddNag(token.text.toInt());
+            }
+            continue;
+        }
         if (PassedOver(token, commands) || !Enterable(token, commands, host)) {
             continue;
         }

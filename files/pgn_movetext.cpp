@@ -1,6 +1,7 @@
 #include "files/pgn_movetext.h"
 
 #include "files/pgn_tags.h"
+#include "record/nags.h"
 
 namespace {
 
@@ -88,6 +89,11 @@ TPgnToken TPgnMovetextScanner::Make(TPgnTokenKind kind, const QString& word) con
 TPgnToken TPgnMovetextScanner::Next()
 {
     TPgnToken token;
+    if (pendingNag != 0) {
+        token = Make(TPgnTokenKind::Nag, QString::number(pendingNag));
+        pendingNag = 0;
+        return token;
+    }
     while (!ended) {
         if (pos >= text.size()) {
             ReadNextLine();
@@ -176,12 +182,16 @@ bool TPgnMovetextScanner::ReadItem(TPgnToken& token)
     }
     const QChar c = text[pos];
     if (c == u'$') {
-        // A numeric annotation glyph.
-        ++pos;
+        const qsizetype digits = ++pos;
         while (pos < text.size() && text[pos].isDigit()) {
             ++pos;
         }
-        return false;
+        const int nag = text.mid(digits, pos - digits).toInt();
+        if (nag <= 0 || nag > MaxNag) {
+            return false;
+        }
+        token = Make(TPgnTokenKind::Nag, QString::number(nag));
+        return true;
     }
     if (c == u'(') {
         open = TOpen::Variation;
@@ -226,15 +236,23 @@ bool TPgnMovetextScanner::ReadWord(TPgnToken& token)
         return true;
     }
     if (OnlySigns(word)) {
+        // "e4 !?" written apart still judges the move before it.
+        if (const int nag = NagOfSign(word)) {
+            token = Make(TPgnTokenKind::Nag, QString::number(nag));
+            return true;
+        }
         return false;
     }
     if (IsMoveNumber(word)) {
         token = Make(TPgnTokenKind::MoveNumber, word);
         return true;
     }
-    while (word.endsWith(u'!') || word.endsWith(u'?')) {
-        word.chop(1);
+    qsizetype signs = word.size();
+    while (signs > 0 && (word[signs - 1] == u'!' || word[signs - 1] == u'?')) {
+        --signs;
     }
+    pendingNag = NagOfSign(QStringView(word).sliced(signs));
+    word.truncate(signs);
     token = Make(TPgnTokenKind::Move, word);
     return true;
 }

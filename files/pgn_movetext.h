@@ -10,8 +10,12 @@ enum class TPgnTokenKind {
     // Digits and dots ("12." or "12..."): whether it is the number of the
     // move due is for the reader of the moves to decide.
     MoveNumber,
-    // A move to enter, its "!"/"?" annotation dropped.
+    // A move to enter, its "!"/"?" annotation taken off: a sign that names a
+    // glyph follows as a Nag token of its own.
     Move,
+    // A numeric annotation glyph for the move before it, as its number
+    // ("$4" and "??" both give "4").
+    Nag,
     // "1-0", "0-1", "1/2-1/2" or "*".
     Result,
     // No more moves: the text ended or the next game starts; line is the
@@ -26,7 +30,7 @@ struct TPgnToken {
 };
 
 // Reads the movetext of one game from its lines, token by token. Variations,
-// numeric annotations, tags and "%" lines are passed over; comments are
+// tags and "%" lines are passed over; comments are
 // handed out as text. Reading starts at the line given (the one after the
 // game's Event tag, so moves standing there are read) and ends at the next
 // Event tag line or at the line given as the end.
@@ -60,4 +64,6 @@ private:
     bool braceInVariation = false;
     bool ended = false;
     TPgnToken endToken;
+    // The glyph of a sign that ended the move just handed out.
+    int pendingNag = 0;
 };

@@ -95,6 +95,9 @@ void WriteMoves(TTextStore& store, const TGameRecord& record)
         // A resignation or agreed draw reads as its result here.
         store.StoreWriteWord(FormatMove(
             StandardAlgebraic, record.MoveHistory[static_cast<std::size_t>(k)].Move, ply % 2, true));
+        for (std::uint8_t nag : record.MoveHistory[static_cast<std::size_t>(k)].Nags) {
+            store.StoreWriteWord(u'$' + QString::number(nag));
+        }
         const QString comment = CommentText(record, ply);
         if (!comment.isEmpty()) {
             WriteBracedComment(store, comment);

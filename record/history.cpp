@@ -84,6 +84,12 @@ QString TGameRecord::CommentAt(int ply) const
     return entry ? entry->Comment : QString();
 }
 
+std::vector<std::uint8_t> TGameRecord::NagsAt(int ply) const
+{
+    const THistory* entry = EntryAt(ply);
+    return entry ? entry->Nags : std::vector<std::uint8_t> {};
+}
+
 namespace {
 
 std::uint8_t WithClock(std::uint8_t status, bool clockRunOut)

@@ -8,12 +8,15 @@
 #include <vector>
 
 // One recorded ply: the move (or a pseudo-entry), the board after it, the
-// user's bookmark and comment. A new entry is all zero with no comment.
+// user's bookmark and comment, and the numeric annotation glyphs that judge
+// the move (1 "!", 2 "?", ...), in the order they were given. A new entry
+// is all zero with no comment and no glyphs.
 struct THistory {
     engine::MoveRecord Move {};
     engine::BoardImage Board {};
     std::uint8_t Bookmarked = 0;
     QString Comment;
+    std::vector<std::uint8_t> Nags;
 };
 
 // Statuses the game record adds to the engine's MoveStatus values.
@@ -63,6 +66,7 @@ public:
     engine::BoardImage BoardAt(int ply) const;
     bool IsBookmarked(int ply) const;
     QString CommentAt(int ply) const;
+    std::vector<std::uint8_t> NagsAt(int ply) const;
 
     // Status of the last entry (of the start position when there is none);
     // a status that does not end the game becomes the time forfeit when a

@@ -1,6 +1,7 @@
 #include "record/record_commands.h"
 
 #include "engine/engine_interface.h"
+#include "record/nags.h"
 #include "record/notation_reader.h"
 #include "record/notation_writer.h"
 #include "record/ply_text.h"
@@ -85,6 +86,13 @@ void TRecordCommands::FlipBookmark()
     host.RepaintMoveList();
 }
 
+void TRecordCommands::AddNag(int nag)
+{
+    if (record.CurrentPly >= record.StartPly && nag > 0 && nag <= MaxNag) {
+        record.EntryFor(record.CurrentPly).Nags.push_back(static_cast<std::uint8_t>(nag));
+    }
+}
+
 void TRecordCommands::ShowComment()
 {
     if (host.CommentText().isEmpty()) {
@@ -137,6 +145,7 @@ void TRecordCommands::BoardExecuteMove(MoveRecord move)
         if (!IsZeroRecord(entry.Move)) {
             entry.Comment.clear();
             entry.Bookmarked = 0;
+            entry.Nags.clear();
         }
         entry.Move = move;
         record.TruncateHistory(record.EndPly - record.StartPly);

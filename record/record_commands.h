@@ -29,6 +29,9 @@ public:
     QString CurrentComment() const;
     void StoreBoard();
     void FlipBookmark();
+    // Adds a numeric annotation glyph to the move the board shows; nothing
+    // before the first move or for a glyph outside 1..255.
+    void AddNag(int nag);
     // When the box holds a comment: at the end of a game and during a
     // demonstration the box is shown and the comment is put in a message
     // box too (also while a game is opened without moves in quick replay).

@@ -32,6 +32,10 @@ LETTERS = {"a": "[['eI]]", "b": "[[b'i:]]", "c": "[[s'i:]]", "d": "[[d'i:]]",
            "e": "[['i:]]", "f": "[['Ef]]", "g": "[[dZ'i:]]", "h": "[['eItS]]"}
 DIGITS = {str(n): w for n, w in enumerate(
     ["", "one", "two", "three", "four", "five", "six", "seven", "eight"]) if n}
+# Numbers a review summary needs beyond the rank digits.
+REVIEW_NUMBERS = {str(n): w for n, w in enumerate(
+    ["zero", "", "", "", "", "", "", "", "", "nine", "ten", "eleven", "twelve", "thirteen",
+     "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty"]) if w}
 COLOURS = ["White", "Black"]
 PIECES = ["King", "Queen", "Rook", "Bishop", "Knight", "Pawn"]
 
@@ -48,6 +52,13 @@ PHRASES = {
     "EnPassa": "en passant", "Promote": "promotes",
     "check": "check", "mate": "checkmate", "stale": "stalemate",
     "resign": "resigns", "draw": "draw",
+    # The summary of a game review: counts, kinds of mistake, average loss.
+    **REVIEW_NUMBERS,
+    "No": "no", "Many": "many",
+    "Inaccur1": "inaccuracy", "Inaccur": "inaccuracies",
+    "Mistake": "mistake", "Mistakes": "mistakes",
+    "Blunder": "blunder", "Blunders": "blunders",
+    "AvgLoss": "average loss", "Point": "point", "PawnsPM": "pawns a move",
 }
 
 FADE = int(0.006 * RATE)

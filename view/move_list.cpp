@@ -8,6 +8,7 @@
 #include <QStyleOptionFocusRect>
 
 #include "record/history.h"
+#include "record/nags.h"
 #include "record/ply_text.h"
 
 #include <algorithm>
@@ -56,7 +57,8 @@ TMoveCell MoveListCell(const TGameRecord& record, int style, bool fixedPitch, in
     while (text.endsWith(u' ')) {
         text.chop(1);
     }
-    cell.Text = text;
+    // The judgement of the move follows it, as "Qh5??".
+    cell.Text = text + NagSigns(record.NagsAt(ply));
     cell.Bold = record.IsBookmarked(ply);
     return cell;
 }

@@ -9,6 +9,7 @@
 
 #include "view/controls/clock_face.h"
 #include "view/controls/font_fit.h"
+#include "view/eval_graph.h"
 #include "view/move_list.h"
 
 #include <algorithm>
@@ -32,6 +33,8 @@ constexpr int AudioImageSize = 16;
 constexpr int MinGameClockWidth = 24;
 // The typed-move line under the move list.
 constexpr int EntryHeight = 22;
+// Move rows the evaluation graph takes under the move list.
+constexpr int GraphRows = 3;
 
 QFrame* MakeBevel(const QString& name, const QRect& bounds, QWidget* parent)
 {
@@ -181,6 +184,8 @@ void TStatusPanel::BuildLeftColumn()
 
     movesPanel = MakeBevel(QStringLiteral("MovesPanel"), MovesBounds, this);
     moveList = new TMoveGrid(movesPanel);
+    evalGraph = new TEvalGraph(movesPanel);
+    evalGraph->hide();
     moveEntry = new QLineEdit(movesPanel);
     moveEntry->setObjectName(QStringLiteral("MoveEntry"));
     moveEntry->setPlaceholderText(tr("Type a move"));
@@ -336,9 +341,22 @@ void TStatusPanel::PlaceMoveList()
 {
     const QRect inside = movesPanel->rect().adjusted(1, 1, -1, -1);
     moveEntry->setGeometry(inside.left(), inside.bottom() + 1 - EntryHeight, inside.width(), EntryHeight);
-    moveList->setGeometry(
-        inside.left(), inside.top(), inside.width(), std::max(0, inside.height() - EntryHeight));
+    // The graph takes three move rows, while the list keeps as many.
+    const int rows = moveList->RowHeight();
+    const int room = inside.height() - EntryHeight;
+    const int graphHeight
+        = evalGraph->isVisibleTo(this) && room >= GraphRows * rows * 2 ? GraphRows * rows : 0;
+    evalGraph->setGeometry(inside.left(), inside.top() + room - graphHeight, inside.width(), graphHeight);
+    moveList->setGeometry(inside.left(), inside.top(), inside.width(), std::max(0, room - graphHeight));
     moveList->ScrollToCurrent();
+}
+
+void TStatusPanel::ShowEvalGraph(bool shown)
+{
+    if (shown != evalGraph->isVisibleTo(this)) {
+        evalGraph->setVisible(shown);
+        PlaceMoveList();
+    }
 }
 
 void TStatusPanel::ArrangeClocks(bool analogue, bool digital, bool hundredths)

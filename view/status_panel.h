@@ -7,6 +7,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class TClockFace;
+class TEvalGraph;
 class TMoveGrid;
 
 // What the status panel shows besides the clocks, as the options say.
@@ -74,6 +75,10 @@ public:
     TClockFace* BlackClockFace() const { return blackClock; }
     QFrame* MovesPanel() const { return movesPanel; }
     TMoveGrid* MoveList() const { return moveList; }
+    // Under the move list while a reviewed game is shown; the list gives
+    // it the room.
+    TEvalGraph* EvalGraph() const { return evalGraph; }
+    void ShowEvalGraph(bool shown);
     QLineEdit* MoveEntry() const { return moveEntry; }
     QFrame* WorkingPanel() const { return workingPanel; }
     QLabel* SearchLabel() const { return searchLabel; }
@@ -116,6 +121,7 @@ private:
     TClockFace* blackClock = nullptr;
     QFrame* movesPanel = nullptr;
     TMoveGrid* moveList = nullptr;
+    TEvalGraph* evalGraph = nullptr;
     QLineEdit* moveEntry = nullptr;
     QFrame* workingPanel = nullptr;
     QLabel* searchLabel = nullptr;

@@ -118,7 +118,7 @@ TEST(CommandRules, EachStateEnablesAndChecksItsCommands)
             {PlayAnalyse}},
         {"analysing after a move",
             With(Situation(Mode::Analysing, Kind::Unset, 0), [](auto& s) { s.movesRecorded = true; }),
-            Union({AlwaysOn, PlayKinds, UsersMoves, {PlayBoardSetup}}), {PlayAnalyse}},
+            Union({AlwaysOn, PlayKinds, UsersMoves, {PlayBoardSetup, ReviewGame}}), {PlayAnalyse}},
         {"set-up", Situation(Mode::BoardSetup, Kind::Unset, 0),
             Union({AlwaysOn, PlayKinds, {PlayBoardSetup, PlayBoardSettings, MoveEntryLine}}),
             {PlayBoardSetup}},
@@ -128,7 +128,7 @@ TEST(CommandRules, EachStateEnablesAndChecksItsCommands)
                     s.gameOver = true;
                     s.movesRecorded = true;
                 }),
-            Plus(AlwaysOn, {PlayBoardSetup}), {}},
+            Plus(AlwaysOn, {PlayBoardSetup, ReviewGame}), {}},
         {"a game ended before its first move",
             With(Situation(Mode::Stopped, Kind::TwoPlayer, 0), [](auto& s) { s.gameOver = true; }),
             Plus(AlwaysOn, {PlayBoardSetup, PlayBoardSettings}), {}},
@@ -177,23 +177,25 @@ TEST(CommandRules, EachStateEnablesAndChecksItsCommands)
                     s.movesRecorded = s.movePlayed = s.moveAhead = true;
                     s.preventUndo = false;
                 }),
-            Union({AlwaysOn, PlayKinds, UsersMoves, Back, Forward, {PlayBoardSetup}}), {PlayTwoPlayer}},
+            Union({AlwaysOn, PlayKinds, UsersMoves, Back, Forward, {PlayBoardSetup, ReviewGame}}),
+            {PlayTwoPlayer}},
         {"PreventUndo while the game goes on",
             With(Situation(Mode::Playing, Kind::UserWhite, 0),
                 [](auto& s) { s.movesRecorded = s.movePlayed = s.moveAhead = s.preventUndo = true; }),
-            Union({AlwaysOn, PlayKinds, UsersMoves, Forward, {PlayBoardSetup, MoveReplay}}), {PlayWhite}},
+            Union({AlwaysOn, PlayKinds, UsersMoves, Forward, {PlayBoardSetup, MoveReplay, ReviewGame}}),
+            {PlayWhite}},
         {"PreventUndo once the game is over",
             With(Situation(Mode::Stopped, Kind::UserWhite, 0),
                 [](auto& s) { s.movesRecorded = s.movePlayed = s.preventUndo = s.gameOver = true; }),
-            Union({AlwaysOn, Back, {PlayBoardSetup}}), {}},
+            Union({AlwaysOn, Back, {PlayBoardSetup, ReviewGame}}), {}},
         {"a move played in a stopped game",
             With(Situation(Mode::Stopped, Kind::Unset, 1),
                 [](auto& s) { s.movesRecorded = s.movePlayed = true; }),
-            Union({AlwaysOn, PlayKinds, UsersMoves, Back, {PlayBoardSetup}}), {}},
+            Union({AlwaysOn, PlayKinds, UsersMoves, Back, {PlayBoardSetup, ReviewGame}}), {}},
         {"back at the start of a recorded game",
             With(Situation(Mode::Stopped, Kind::Unset, 0),
                 [](auto& s) { s.movesRecorded = s.moveAhead = true; }),
-            Union({AlwaysOn, PlayKinds, UsersMoves, Forward, {PlayBoardSetup}}), {}},
+            Union({AlwaysOn, PlayKinds, UsersMoves, Forward, {PlayBoardSetup, ReviewGame}}), {}},
         {"self-play with moves either side",
             With(Situation(Mode::Playing, Kind::AutoPlay, 1),
                 [](auto& s) {
@@ -211,7 +213,7 @@ TEST(CommandRules, EachStateEnablesAndChecksItsCommands)
                     s.movesRecorded = s.movePlayed = s.moveAhead = true;
                     s.undoRefused = s.redoRefused = true;
                 }),
-            Union({AlwaysOn, PlayKinds, UsersMoves, {PlayBoardSetup, MoveReplay}}), {}},
+            Union({AlwaysOn, PlayKinds, UsersMoves, {PlayBoardSetup, MoveReplay, ReviewGame}}), {}},
         // An opening is played onto an untouched game from the initial
         // position, as the user's own moves.
         {"the initial position, nothing played",
@@ -274,7 +276,7 @@ TEST_F(CommandStates, MenusFollowTheRulesAndDisabledCommandsDoNothing)
                 ASSERT_TRUE(form.EnterMove(QStringLiteral("e2e4")));
                 form.ResignExecute();
             },
-            Union({AlwaysOn, Back, {PlayBoardSetup, SpeakMove}})},
+            Union({AlwaysOn, Back, {PlayBoardSetup, SpeakMove, ReviewGame}})},
         {"analysing", [](TChessForm& form) { form.AnalyseExecute(); },
             Union({AlwaysOn, PlayKinds, UsersMoves,
                 {PlayBoardSetup, PlayBoardSettings, MoveStopThinking, PlayOpening}})},

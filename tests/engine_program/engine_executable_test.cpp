@@ -32,10 +32,10 @@ TEST(EngineExecutable, RunsAScriptFromStandardInput)
     engine.CloseInput();
     const std::vector<std::string> out = ReadAll(engine);
     EXPECT_EQ(engine.Wait(), 0);
-    ASSERT_GE(out.size(), 9u);
-    EXPECT_EQ(out[5], "uciok");
-    EXPECT_EQ(out[6].rfind("perft 3 nodes 8902 ", 0), 0u) << out[6];
-    EXPECT_EQ(out[7], "readyok"); // answered while the engine thinks
+    ASSERT_GE(out.size(), 10u);
+    EXPECT_EQ(out[6], "uciok");
+    EXPECT_EQ(out[7].rfind("perft 3 nodes 8902 ", 0), 0u) << out[7];
+    EXPECT_EQ(out[8], "readyok"); // answered while the engine thinks
     EXPECT_EQ(out.back().rfind("bestmove ", 0), 0u) << out.back();
 }
 

@@ -73,6 +73,40 @@ TEST(ToolCommands, DivideSplitsByFirstMoveFromTheCurrentPosition)
     EXPECT_EQ(position.PlayMove(SplitCommand(best[0].substr(9)).Word), engine::CodeDone) << best[0];
 }
 
+// Lines in standard notation, from the session's position, which stays.
+TEST(ToolCommands, SanWritesLinesInStandardNotation)
+{
+    const struct {
+        const char* name;
+        std::string fen;
+        std::string moves;
+        std::string line;
+    } cases[] = {
+        {"opening with castling", "", "e2e4 e7e5 g1f3 b8c6 f1c4 g8f6 e1g1", "san e4 e5 Nf3 Nc6 Bc4 Nf6 O-O"},
+        {"both castlings and a check", "r3k3/8/8/8/8/8/8/R3K2R w KQq - 0 1", "e1g1 e8c8 a1a8",
+            "san O-O O-O-O Ra8+"},
+        {"capture with check", "3rk3/8/8/8/8/8/8/3RK3 w - - 0 1", "d1d8", "san Rxd8+"},
+        {"origin by file", "4k3/8/8/8/8/5N2/8/1N2K3 w - - 0 1", "b1d2", "san Nbd2"},
+        {"origin by rank", "4k3/8/8/R7/8/8/8/R3K3 w - - 0 1", "a1a3", "san R1a3"},
+        {"origin by square", "4k3/8/8/8/1N3N2/8/1N6/4K3 w - - 0 1", "b4d3", "san Nb4d3"},
+        {"en passant", "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", "e5d6", "san exd6"},
+        {"promotion with mate", "k7/2P5/1K6/8/8/8/8/8 w - - 0 1", "c7c8q", "san c8=Q#"},
+        {"under-promotion with capture", "1r2k3/P7/8/8/8/8/8/4K3 w - - 0 1", "a7b8n", "san axb8=N"},
+        {"stops at an illegal move", "", "e2e4 e2e4 d7d5", "san e4"},
+        {"nothing to write", "", "", "san"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string position = c.fen.empty() ? "position startpos" : "position fen " + c.fen;
+        const std::vector<std::string> out
+            = LinesStartingWith(RunScript({"uci", position, "san " + c.moves, "san " + c.moves}), "san");
+        ASSERT_EQ(out.size(), 2u);
+        EXPECT_EQ(out[0], c.line);
+        // The second line shows the first left the position as it was.
+        EXPECT_EQ(out[1], c.line);
+    }
+}
+
 TEST(ToolCommands, RefusesBadDepthsAndPositions)
 {
     const std::vector<std::string> out

@@ -38,7 +38,8 @@ TEST(UciSession, IdentifiesItselfWithItsOptions)
     const std::vector<std::string> expected = {"id name Chess Quarvel",
         "id author the Chess Quarvel developers", "option name OwnBook type check default true",
         "option name Depth type spin default 23 min 1 max 23",
-        "option name Level type spin default 23 min -10 max 23", "uciok", "readyok"};
+        "option name Level type spin default 23 min -10 max 23",
+        "option name Seed type spin default 0 min 0 max 2147483647", "uciok", "readyok"};
     EXPECT_EQ(out, expected);
 }
 

@@ -4,6 +4,7 @@
 #include "files/pgn_writer.h"
 #include "files/quiet_record_host.h"
 #include "files/text_store.h"
+#include "record/nags.h"
 #include "record/ply_text.h"
 #include "record/position_writer.h"
 #include "tests/record/record_fixture.h"
@@ -18,7 +19,7 @@ QStringList PgnLines(const char* text)
     return QString::fromUtf8(text).split(u'\n');
 }
 
-// The game as read: "{before the game} e4 {after e4} e5 ...".
+// The game as read: "{before the game} e4 $1 {after e4} e5 ...".
 std::string GameText(const TGameRecord& record)
 {
     QStringList out;
@@ -27,6 +28,9 @@ std::string GameText(const TGameRecord& record)
     }
     for (int ply = record.StartPly; ply < record.EndPly; ++ply) {
         out << PlyText(record, 0, ply);
+        for (std::uint8_t nag : record.NagsAt(ply)) {
+            out << u'$' + QString::number(nag);
+        }
         if (!record.CommentAt(ply).isEmpty()) {
             out << u'{' + record.CommentAt(ply) + u'}';
         }
@@ -74,7 +78,8 @@ TEST_F(PgnLoaderTest, RealWorldOdditiesReadTheMovesCommentsAndTags)
             "[Event \"E\"]\n1. e4 (1. d4 d5 (1... Nf6\n2. c4) 2. c4 {a ) in braces}\n) e5 2. Nf3 (2. f4\n"
             "exf4 (2... d5)) Nc6",
             "e4 e5 Nf3 Nc6"},
-        {"glyphs", "[Event \"E\"]\n1. e4! e5?! $1 2. Nf3 $14 Nc6!? 3. Bb5!! $2", "e4 e5 Nf3 Nc6 Bb5"},
+        {"glyphs judge the move before them", "[Event \"E\"]\n$3 1. e4! e5?! $1 2. Nf3 $14 Nc6!? 3. Bb5!! $2",
+            "e4 $1 e5 $6 $1 Nf3 $14 Nc6 $5 Bb5 $3 $2"},
         {"numbers glued to moves and to dots", "[Event \"E\"]\n1.e4 1...e5 2.Nf3 2...Nc6", "e4 e5 Nf3 Nc6"},
         {"no tags at all", "1. e4 e5\n2. Nf3 1/2-1/2", "e4 e5 Nf3 1/2-1/2"},
         {"comment to the end of the line and before the first move",
@@ -258,6 +263,7 @@ TEST_F(PgnLoaderTest, WrittenGamesReadBackTheSame)
                                                "two lines of the file when it is written out");
         for (int ply = record.StartPly; ply < record.EndPly; ply += 2) {
             record.EntryFor(ply).Comment = QStringLiteral("remark %1 {on}\r\nthe move").arg(ply);
+            record.EntryFor(ply + 1).Nags = {NagBlunder, 18};
         }
         // Braces and line breaks cannot stand inside a PGN comment.
         const std::string written = QString::fromStdString(Game())

@@ -29,7 +29,7 @@ TEST(PgnOddities, RealWorldTextsListAndReadTheirMoves)
         {"brace opened in a variation closes on a later line",
             "[Event \"E\"]\n1. e4 (1. d4 {see\nwhy) it fails} d5) e5 *", {"1. E @0"}, "# 1. e4 e5 = * end@3"},
         {"glyphs", "[Event \"E\"]\n1. e4!? $1 e5 $2 2. Nf3 !! *", {"1. E @0"},
-            "# 1. e4 e5 # 2. Nf3 = * end@2"},
+            "# 1. e4 $5 $1 e5 $2 # 2. Nf3 $3 = * end@2"},
         {"numbers glued to moves and to dots", "[Event \"E\"]\n1.e4 1...e5 2.Nf3 2... Nc6", {"1. E @0"},
             "# 1. e4 # 1... e5 # 2. Nf3 # 2... Nc6 end@2"},
         {"no tags at all", "1. e4 e5\n2. Nf3 1/2-1/2\n", {"1. ? @0"}, "# 1. e4 e5 # 2. Nf3 = 1/2-1/2 end@3"},

@@ -38,6 +38,9 @@ inline std::string ScannedTokens(const QStringList& lines, qsizetype first = 0, 
         case TPgnTokenKind::Result:
             out << QStringLiteral("= ") + token.text;
             break;
+        case TPgnTokenKind::Nag:
+            out << u'$' + token.text;
+            break;
         case TPgnTokenKind::End:
             out << QStringLiteral("end@") + QString::number(token.line);
             return out.join(u' ').toStdString();

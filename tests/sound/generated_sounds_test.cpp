@@ -46,10 +46,11 @@ TEST(GeneratedSounds, EveryPhraseIsTrimmedAndFadedAtBothEnds)
 {
     const QStringList phrases {"White", "Black", "King", "Queen", "Rook", "Bishop", "Knight", "Pawn",
         "WhiteKing", "BlackPawn", "a", "h", "1", "8", "On", "To", "Takes", "Castles", "Side", "CastleK",
-        "CastleQ", "EnPassa", "Promote", "check", "mate", "stale", "resign", "draw"};
+        "CastleQ", "EnPassa", "Promote", "check", "mate", "stale", "resign", "draw", "0", "20", "No", "Many",
+        "Inaccur", "Blunder", "AvgLoss", "PawnsPM"};
     for (const char* voice : {"Female", "Male"}) {
         const QString folder = dataFolder + QStringLiteral("voices/") + QLatin1String(voice) + u'/';
-        EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.wav")}).size(), 50) << voice;
+        EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.wav")}).size(), 74) << voice;
         for (const QString& phrase : phrases) {
             SCOPED_TRACE(testing::Message() << voice << '/' << phrase.toStdString());
             const TWaveSamples wave = Decoded(folder + phrase + QStringLiteral(".wav"));

@@ -1,5 +1,8 @@
+#include <QFileInfo>
+
 #include "record/history.h"
 #include "sound/narration.h"
+#include "sound/review_narration.h"
 #include "tests/sound/sound_fixture.h"
 
 #include <vector>
@@ -192,5 +195,31 @@ TEST_F(SoundTest, OnlyAMoveOnTheBoardOrANewSetUpIsNarrated)
         sound->ClearSoundQueue();
         NarrateNewState(*sound, c.Request, record, StatusCheck);
         EXPECT_EQ(Words(), Split(c.Words)) << "AudioType " << c.AudioType << ", request " << c.Request;
+    }
+}
+
+TEST_F(SoundTest, AReviewSummaryIsSpokenSideBySideFromLevelTwo)
+{
+    std::array<TSideSummary, 2> sides {};
+    sides[White] = {40, 1, 0, 2, 1640}; // 0.41 pawns a move
+    sides[Black] = {40, 0, 21, 0, 40000}; // every move lost ten pawns
+    SpeakReviewSummary(*sound, 1, sides);
+    EXPECT_TRUE(Words().isEmpty());
+    SpeakReviewSummary(*sound, 2, sides);
+    EXPECT_EQ(Words(),
+        Split("White fx:pause 1 Inaccur1 fx:pause No Mistakes fx:pause 2 Blunders fx:pause "
+              "AvgLoss 0 Point 4 PawnsPM fx:pause "
+              "Black fx:pause No Inaccur fx:pause Many Mistakes fx:pause No Blunders fx:pause "
+              "AvgLoss 10 Point 0 PawnsPM fx:pause"));
+    const QStringList items = sound->Queue().Items();
+    EXPECT_TRUE(items.front().startsWith(VoicePath(White)));
+    EXPECT_TRUE(items.contains(VoicePath(Black) + QStringLiteral("Black.wav")));
+    // Every phrase it speaks is one the build records.
+    for (const QString& word : Words()) {
+        if (!word.startsWith(u"fx:")) {
+            const QString recording
+                = QStringLiteral(QUARVEL_BIN_DIR "/voices/Male/") + word + QStringLiteral(".wav");
+            EXPECT_TRUE(QFileInfo::exists(recording)) << recording.toStdString();
+        }
     }
 }
