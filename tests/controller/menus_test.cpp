@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -139,6 +140,69 @@ QString PageOf(int context)
     const THelpTopic topic = HelpTopicFor(context);
     return QString::fromUtf8(topic.page.data(), static_cast<qsizetype>(topic.page.size())) + u'#'
         + QString::fromUtf8(topic.anchor.data(), static_cast<qsizetype>(topic.anchor.size()));
+}
+
+// The text of the heading that carries the id on a help page, tags and all;
+// empty when the page or the id is missing.
+QString HeadingAt(const THelpTopic& topic)
+{
+    QFile file(QStringLiteral(QUARVEL_SOURCE_DIR "/data/help/")
+        + QString::fromUtf8(topic.page.data(), static_cast<qsizetype>(topic.page.size())));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QString page = QString::fromUtf8(file.readAll());
+    const QString id
+        = QStringLiteral("id=\"%1\">")
+              .arg(QString::fromUtf8(topic.anchor.data(), static_cast<qsizetype>(topic.anchor.size())));
+    const qsizetype start = page.indexOf(id);
+    if (start < 0) {
+        return {};
+    }
+    const qsizetype from = start + id.size();
+    return page.mid(from, page.indexOf(QStringLiteral("</h"), from) - from);
+}
+
+// What the help calls a command: its menu caption without the mnemonic and
+// the dots that promise a dialog.
+QString PlainCaption(const char* caption)
+{
+    QString plain = QString::fromUtf8(caption).remove(u'&');
+    if (plain.endsWith(QStringLiteral("..."))) {
+        plain.chop(3);
+    }
+    return plain;
+}
+
+// "Two Players" does not name "Two Player".
+bool BeginsWithWord(const QString& text, const QString& word)
+{
+    return text.startsWith(word) && (text.size() == word.size() || !text.at(word.size()).isLetterOrNumber());
+}
+
+// F1 on a menu item must land on a section about that very command: a
+// number without a topic would quietly show the contents, and a renamed
+// command or a moved section would show the wrong one.
+TEST(MenuHelp, EveryCommandAndMenuLeadsToItsOwnSection)
+{
+    for (int index = 0; index < CommandCount; ++index) {
+        const TCommandInfo& info = CommandInfo(static_cast<TCommand>(index));
+        SCOPED_TRACE(info.helpContext);
+        const THelpTopic topic = HelpTopicFor(info.helpContext);
+        EXPECT_NE(topic.page, helpContentsPage) << info.caption;
+        const QString heading = HeadingAt(topic);
+        EXPECT_FALSE(heading.isEmpty()) << topic.page << "#" << topic.anchor;
+        // Pages about a whole subject (the rules, a dialog) open at their top.
+        if (topic.anchor != "top" && *info.caption != '\0') {
+            EXPECT_TRUE(BeginsWithWord(heading, PlainCaption(info.caption))) << heading.toStdString();
+        }
+    }
+    for (const TMenuLayout& menu : MenuLayouts()) {
+        SCOPED_TRACE(menu.caption);
+        const THelpTopic topic = HelpTopicFor(menu.helpContext);
+        EXPECT_EQ(topic.anchor, "top");
+        EXPECT_TRUE(HeadingAt(topic).contains(PlainCaption(menu.caption))) << topic.page;
+    }
 }
 
 TEST_F(Menus, F1OpensThePageOfWhatIsOnScreen)
