@@ -59,6 +59,7 @@ constexpr THelpTopic topics[] = {
     {1385, "menu_move.html", "offer-draw"},
     {1390, "menu_move.html", "comment"},
     {1395, "menu_move.html", "bookmark"},
+    {1397, "menu_move.html", "review-game"},
     {1500, "menu_help.html", "top"},
     // The file and print dialogs.
     {4000, "files.html", "open-dialog"},
