@@ -91,6 +91,11 @@ std::uint8_t SetMaxDepth(int depth)
     return CodeDone;
 }
 
+void SetSearchExtensions(bool on)
+{
+    Search.Extended = on;
+}
+
 std::uint8_t SetBookPlies(int plies)
 {
     if (!EngineStarted()) {

@@ -222,9 +222,12 @@ void TimeSliceCheck(int movesMade)
     // and the predicted reply too while thinking ahead.
     EngineMove made[MaxSearchPly + 1];
     std::copy(&Pos.Stack(0), &Pos.Stack(0) + movesMade, made);
+    // A null move of the extended search passes the turn without a move.
     for (int ply = movesMade - 1; ply >= 0; --ply) {
         SwapSides();
-        UnmakeMove(made[ply]);
+        if (made[ply].IsMove()) {
+            UnmakeMove(made[ply]);
+        }
     }
     Pos.MoveStackTop = -1;
     const bool predictionOff = Engine.AheadFlag;
@@ -238,7 +241,9 @@ void TimeSliceCheck(int movesMade)
     }
     std::copy(made, made + movesMade, &Pos.Stack(0));
     for (int ply = 0; ply < movesMade; ++ply) {
-        MakeMove(made[ply]);
+        if (made[ply].IsMove()) {
+            MakeMove(made[ply]);
+        }
         SwapSides();
     }
     Pos.MoveStackTop = movesMade;
