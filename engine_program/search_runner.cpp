@@ -44,6 +44,7 @@ void SearchRunner::Begin(const SearchLimits& limits)
     LastValue = 0;
     LastLine.clear();
     engine::SetMaxDepth(limits.MaxDepth);
+    engine::SetSearchExtensions(limits.Extended);
 }
 
 void SearchRunner::Start(const SearchLimits& limits)
@@ -61,7 +62,7 @@ bool SearchRunner::StartAhead()
     if (engine::GetEngineState() != engine::StateThinkingAhead) {
         return false;
     }
-    Begin(SearchLimits {Unlimited, Limits.MaxDepth, true});
+    Begin(SearchLimits {Unlimited, Limits.MaxDepth, true, Limits.Extended});
     Running = Mode::ThinkingAhead;
     engine::ContinueThinking(SliceTicks);
     if (engine::GetEngineState() != engine::StateThinkingAhead) {
@@ -157,19 +158,10 @@ std::optional<SearchProgress> SearchRunner::Progress(bool force)
     }
     LastLine = progress.Line;
     LastValue = progress.Value;
-    progress.Depth = DepthOfLine(line);
+    progress.Depth = std::max(engine::GetSearchDepth(), 1);
     progress.ElapsedMs = ElapsedMs();
     progress.Nodes = engine::GetNodeCount();
     return progress;
-}
-
-int DepthOfLine(const engine::MoveRecord* line)
-{
-    int depth = 0;
-    while (depth < MainLineMoves && line[depth].Piece != engine::Empty) {
-        ++depth;
-    }
-    return std::max(depth, 1);
 }
 
 int MateInMoves(int value)

@@ -30,6 +30,7 @@ private:
     void Finish();
     void ReleaseBestMove();
     void ReportProgress(bool force);
+    int PlayingLevel() const;
 
     Output& Out;
     GamePosition Position;
@@ -37,6 +38,9 @@ private:
     bool OwnBook = true;
     int DepthOption = 23;
     int Level = 23; // the window's playing level, -10 to 23
+    bool ExtendedSearch = true; // the "ExtendedSearch" option, for the top level
+    bool LimitStrength = false; // UCI_LimitStrength: the level comes from UciElo
+    int UciElo;
     bool Analysing = false; // "go infinite": no random moves of the weak levels
     bool Quit = false;
     bool InputClosed = false;
