@@ -23,8 +23,8 @@ void CloseEngine();
 std::uint8_t SetSideToMove(Colour colour);
 std::uint8_t SetMaxDepth(int depth); // clamped to 1..23
 std::uint8_t SetBookPlies(int plies); // a negative value keeps the old one
-// The extended search (history order of quiet moves, null-move pruning)
-// for the searches that follow; off at program start.
+// The extended search (quiet moves ordered by the history of cut-offs)
+// for the searches that follow, kept across resets; off at program start.
 void SetSearchExtensions(bool on);
 // One king each, the side not to move not in check, no pawn on rank 1 or 8,
 // at most 16 pieces per colour (so at most 32 in all).

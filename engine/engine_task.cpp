@@ -222,12 +222,9 @@ void TimeSliceCheck(int movesMade)
     // and the predicted reply too while thinking ahead.
     EngineMove made[MaxSearchPly + 1];
     std::copy(&Pos.Stack(0), &Pos.Stack(0) + movesMade, made);
-    // A null move of the extended search passes the turn without a move.
     for (int ply = movesMade - 1; ply >= 0; --ply) {
         SwapSides();
-        if (made[ply].IsMove()) {
-            UnmakeMove(made[ply]);
-        }
+        UnmakeMove(made[ply]);
     }
     Pos.MoveStackTop = -1;
     const bool predictionOff = Engine.AheadFlag;
@@ -241,9 +238,7 @@ void TimeSliceCheck(int movesMade)
     }
     std::copy(made, made + movesMade, &Pos.Stack(0));
     for (int ply = 0; ply < movesMade; ++ply) {
-        if (made[ply].IsMove()) {
-            MakeMove(made[ply]);
-        }
+        MakeMove(made[ply]);
         SwapSides();
     }
     Pos.MoveStackTop = movesMade;

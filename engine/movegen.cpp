@@ -284,6 +284,15 @@ bool IllegalMoveKnowingCheck(const EngineMove& move, bool inCheck)
     return (line.Mask & PieceBits[Queen]) != 0 && IllegalMove(move);
 }
 
+bool KingAttackedAfter(const EngineMove& move, bool wasInCheck)
+{
+    const int king = Pos.KingOf(Pos.Player).Square;
+    if (!wasInCheck && move.Piece != King && !move.IsEnPassant() && !OnQueenLine(king, move.Old)) {
+        return false;
+    }
+    return SquareAttacked(Pos.Opponent, king);
+}
+
 bool PlayerInCheck()
 {
     return SquareAttacked(Pos.Opponent, Pos.KingOf(Pos.Player).Square);

@@ -50,6 +50,10 @@ bool IllegalMove(const EngineMove& move);
 // is in check: then only king moves, en passant and moves off a line
 // through the king need the full test.
 bool IllegalMoveKnowingCheck(const EngineMove& move, bool inCheck);
+// With `move` just made by Player (sides not yet swapped): is Player's
+// king attacked? Only a king move, en passant, a check before the move or
+// a piece leaving a line through the king can leave it so.
+bool KingAttackedAfter(const EngineMove& move, bool wasInCheck);
 bool PlayerInCheck();
 bool IsLegal(const EngineMove& move);
 std::uint8_t CastlingAvailable(Colour colour);

@@ -24,10 +24,6 @@ constexpr int ShortReversibleRun = 20;
 // Reading the clock costs as much as searching a few moves; a few hundred
 // moves take well under a millisecond, so slices and budgets stay exact.
 constexpr int ClockCheckInterval = 256;
-// The extended search's null move: passing the turn, searched this many
-// plies shallower, still fails high when the position is that good.
-constexpr int NullMoveReduction = 2;
-constexpr int NullMoveMinLevel = 2;
 
 struct SearchInfo {
     bool FollowMainLine;
@@ -108,8 +104,6 @@ public:
     int Run();
 
 private:
-    bool NullMoveFailsHigh();
-    bool AllowsNullMove() const;
     bool TryMove(const EngineMove& move, SearchStage stage);
     bool PrepareMove(const EngineMove& move, SearchStage stage, SearchInfo& child);
     bool IsDraw(SearchInfo& child);
@@ -145,9 +139,6 @@ int Node::Run()
     } else {
         best_ = MatedScore(ply_);
     }
-    if (AllowsNullMove() && NullMoveFailsHigh()) {
-        return Search.Stop ? best_ : beta_;
-    }
     const bool byHistory = Search.Extended && !evalOnly_;
     MovePicker picker(line_[ply_], Search.Killers[ply_], evalOnly_, ply_, Search.PromotionCandidate[ply_],
         byHistory ? Search.QuietLists[ply_] : nullptr);
@@ -174,45 +165,6 @@ int Node::Run()
     }
     UpdateKillers(ply_, line_[ply_]);
     return best_;
-}
-
-// Beyond the first iteration, in a full node off the main line, not in
-// check, not right after another null move, with the static value at least
-// beta and a piece besides pawns (zugzwang is rare then).
-bool Node::AllowsNullMove() const
-{
-    if (!Search.Extended || evalOnly_ || level_ < NullMoveMinLevel || ply_ == 0 || ply_ >= MaxSearchPly
-        || Search.MaxDepthIter <= 1 || info_.FollowMainLine || Search.InCheck(ply_ - 1)
-        || !Pos.Stack(ply_ - 1).IsMove() || beta_ >= ForcedMateValue || -info_.Value < beta_) {
-        return false;
-    }
-    for (int index = 1; index <= Pos.OfficerLast[Pos.Player]; ++index) {
-        const std::uint8_t kind = Pos.PieceList[Pos.Player][index].Kind;
-        if (kind != Empty && kind != Pawn) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The side to move passes; when the opponent, searched shallower with a
-// zero window at beta, still cannot bring the value below beta, this node
-// fails high without a move searched.
-bool Node::NullMoveFailsHigh()
-{
-    Pos.Stack(ply_) = NoMove;
-    Search.InCheck(ply_) = false;
-    Search.PromotionCandidate[ply_ + 2] = Search.PromotionCandidate[ply_];
-    Eval.Pawns[ply_ + 1][White] = Eval.Pawns[ply_][White];
-    Eval.Pawns[ply_ + 1][Black] = Eval.Pawns[ply_][Black];
-    SearchInfo child {false, -info_.Eval, -info_.Eval};
-    EngineMove line[MainLineLength] {};
-    SwapSides();
-    Pos.MoveStackTop = ply_ + 1;
-    const int value = -SearchNode(-beta_, -beta_ + 1, level_ - 1 - NullMoveReduction, line, child);
-    Pos.MoveStackTop = ply_;
-    SwapSides();
-    return Search.Stop || value >= beta_;
 }
 
 bool Node::TryMove(const EngineMove& move, SearchStage stage)
@@ -311,6 +263,7 @@ bool Node::PrepareMove(const EngineMove& move, SearchStage stage, SearchInfo& ch
         return false;
     }
     MakeMove(move);
+    ++Search.MovesOnBoard;
     // Judged on the board after the move, so that checks by the castling
     // rook or along a line the move uncovers are seen too.
     const bool givesCheck = MoveGivesCheck(move);
@@ -320,7 +273,8 @@ bool Node::PrepareMove(const EngineMove& move, SearchStage stage, SearchInfo& ch
         Dismiss(move, child.Eval);
         return false;
     }
-    if (SquareAttacked(Pos.Opponent, Pos.KingOf(Pos.Player).Square)) {
+    // The root's own check is not recorded: there every move gets the full test.
+    if (KingAttackedAfter(move, ply_ == 0 || Search.InCheck(ply_ - 1))) {
         UnmakeMove(move);
         return false;
     }
@@ -407,6 +361,7 @@ void StartSearch()
     Engine.MoveTimer.Start();
     Engine.NodeCount = 0;
     Search.MovesMade = 0;
+    Search.MovesOnBoard = 0;
     Search.ClockCountdown = ClockReadInterval();
     Search.Stop = false;
     if (Search.Extended) {

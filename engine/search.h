@@ -23,8 +23,9 @@ struct TSearch {
     int Expected;
     int ClockCountdown; // moves to search before the clocks are read again
     std::uint64_t MovesMade; // legal moves made by the current or last search
-    // The extended search: quiet moves ordered by their history and
-    // null-move pruning. Off, the search is the classic one, node for node.
+    std::uint64_t MovesOnBoard; // every move the search made on the board, legal or not
+    // The extended search: quiet moves ordered by the history of the
+    // cut-offs they caused. Off, the search is the classic one, node for node.
     bool Extended;
     EngineMove QuietLists[MaxSearchPly + 1][QuietListSize];
 

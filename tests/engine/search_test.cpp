@@ -3,7 +3,6 @@
 #include "engine/engine_state.h"
 #include "engine/random.h"
 #include "engine/search.h"
-#include "engine/timer.h"
 #include "tests/engine/fen.h"
 
 #include <algorithm>
@@ -160,38 +159,7 @@ struct ExtendedSearchOn {
     ~ExtendedSearchOn() { SetSearchExtensions(false); }
 };
 
-// A hand-driven clock that moves on at every reading: slices end all
-// through the search, also while a null move is on the move stack.
-std::uint32_t readings = 0;
-std::uint32_t TickPerReading()
-{
-    return 1000 + ++readings;
-}
-
-// Between slices the board holds the game position, even when the search
-// yielded below a null move, which has nothing to take back.
-TEST(EngineSearch, ExtendedSearchGivesBackTheBoardAtEverySlice)
-{
-    const ExtendedSearchOn extended;
-    ResetToFen(Kiwipete);
-    BoardImage game;
-    GetBoardImage(game);
-    SetMaxDepth(5);
-    SetBookPlies(0);
-    SetTickSource(&TickPerReading);
-    ASSERT_EQ(StartThinking(Unlimited), CodeDone);
-    int slices = 0;
-    for (; ContinueThinking(1) == StateThinking; ++slices) {
-        BoardImage now;
-        GetBoardImage(now);
-        ASSERT_TRUE(ImagesEqual(now, game)) << "after slice " << slices;
-    }
-    SetTickSource(nullptr);
-    EXPECT_GT(slices, 1000);
-    EXPECT_EQ(Search.MaxDepthIter, 5);
-}
-
-// The extended search prunes and orders differently, but forced lines
+// The extended search orders quiet moves differently, but forced lines
 // stay forced.
 TEST(EngineSearch, ExtendedSearchFindsTheSameMates)
 {
