@@ -6,19 +6,20 @@ namespace engine_program {
 
 namespace {
 
-// Ratings from bench/ladder/ladder.sh at 2 s + 0.05 s a game, on the scale
-// of a program held to a rating by its own strength limit (README, "The
-// playing levels measured").
+// Ratings from bench/ladder/ladder.sh at 2 s + 0.05 s a game (README, "The
+// playing levels measured"), rounded to tens, on the scale of Stockfish
+// held by its own strength limit to 1350 and 1800. Each rung beat the one
+// below it in at least 70% of their games.
 constexpr std::array<LadderRung, 9> Rungs {{
-    {-10, 200},
-    {-7, 600},
-    {-4, 900},
-    {1, 1100},
-    {2, 1300},
-    {3, 1450},
-    {4, 1600},
-    {6, 1750},
-    {23, 1900},
+    {-10, 10},
+    {-8, 490},
+    {-6, 700},
+    {-2, 940},
+    {1, 1110},
+    {2, 1350},
+    {3, 1650},
+    {4, 1920},
+    {23, 2070},
 }};
 
 } // namespace

@@ -44,20 +44,31 @@ rung() { # rung A B: level A against level B
 # that tie the rungs to a scale. PART=levels or PART=top runs one half.
 part="${PART:-all}"
 if [ "$part" != top ]; then
-    rung -7 -10
-    rung -4 -7
-    rung 1 -4
+    # The rungs: -10 -8 -6 -2 1 2 3 4 (and 23 below).
+    rung -8 -10
+    rung -6 -8
+    rung -2 -6
+    rung 1 -2
     rung 2 1
     rung 3 2
     rung 4 3
+    # Levels between the rungs, measured too: steps of two levels among
+    # the random-move levels are too close to tell apart in 20 games.
+    rung -4 -6
+    rung -2 -4
+    rung -7 -10
+    rung -4 -7
+    rung 1 -4
     rung 6 4
     pair "L-10_vs_sf0" "$(level -10)" sf0 --opt1 Level=-10
     pair "L1_vs_sf0" "$(level 1)" sf0 --opt1 Level=1
     pair "sf0_vs_SF-Elo1350" sf0 "$(sf_elo 1350)" $(sf_elo_opts 2 1350)
     pair "L3_vs_SF-Elo1350" "$(level 3)" "$(sf_elo 1350)" --opt1 Level=3 $(sf_elo_opts 2 1350)
     pair "L6_vs_fairymax" "$(level 6)" fairymax --opt1 Level=6
+    pair "L4_vs_SF-Elo1800" "$(level 4)" "$(sf_elo 1800)" --opt1 Level=4 $(sf_elo_opts 2 1800)
 fi
 if [ "$part" != levels ]; then
+    rung 23 4
     rung 23 6
     pair "L23_vs_SF-Elo1800" "$(level 23)" "$(sf_elo 1800)" --opt1 Level=23 $(sf_elo_opts 2 1800)
     pair "L23_vs_phalanx" "$(level 23)" phalanx --opt1 Level=23
