@@ -74,11 +74,14 @@ bool MovePicker::Refill()
     case Step::Captures: {
         stage_ = StageOthers;
         const Colour them = Pos.Opponent;
+        if (unit_ == 1) {
+            MapPieceReach(reach_);
+        }
         // One victim at a time, so a cut-off saves the rest of the work.
         for (; unit_ <= Pos.PieceLast[them] && sink.Count == 0; ++unit_) {
             const ListEntry& victim = Pos.PieceList[them][unit_];
             if (victim.Kind != Empty && victim.Square != recaptureSquare_) {
-                AddCapturesOf(victim.Square, sink);
+                AddCapturesOf(victim.Square, reach_[victim.Square], sink);
             }
         }
         if (unit_ > Pos.PieceLast[them]) {

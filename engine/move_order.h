@@ -37,6 +37,7 @@ private:
     SearchStage stage_ = StageMainLine;
     int unit_ = 0; // list index within the Captures and Quiet steps
     EngineMove buffer_[32];
+    std::uint16_t reach_[128]; // Player's pieces reaching each square, for the Captures step
     EngineMove* quietList_;
     const EngineMove* moves_ = buffer_; // the group being handed out
     int count_ = 0;
