@@ -142,6 +142,12 @@ std::int64_t SearchRunner::ElapsedMs() const
         .count();
 }
 
+std::int64_t SearchRunner::ChargedMs() const
+{
+    const std::int64_t elapsed = ElapsedMs();
+    return Limits.Infinite || Limits.BudgetMs < 0 ? elapsed : std::min(elapsed, Limits.BudgetMs);
+}
+
 std::optional<SearchProgress> SearchRunner::Progress(bool force)
 {
     engine::MoveRecord line[MainLineMoves + 1];

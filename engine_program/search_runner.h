@@ -60,6 +60,9 @@ public:
     // always when `force`).
     std::optional<SearchProgress> Progress(bool force = false);
     std::int64_t ElapsedMs() const;
+    // The time the move may be charged with: the thinking, but no more
+    // than a timed search's budget (beyond it, the clock's lag takes over).
+    std::int64_t ChargedMs() const;
 
 private:
     void Begin(const SearchLimits& limits);

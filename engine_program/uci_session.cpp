@@ -129,6 +129,7 @@ void UciSession::HandleLine(std::string_view line)
         Identify();
     } else if (command.Word == "ucinewgame") {
         Position.SetStart();
+        Predicted.Ply = -1;
     } else if (command.Word == "setoption") {
         SetOption(command.Argument);
     } else if (command.Word == "position") {
@@ -262,7 +263,14 @@ void UciSession::Go(std::string_view argument)
 {
     const GoParameters go = ParseGo(argument);
     const int side = engine::GetSideToMove() == engine::White ? 0 : 1;
-    const ClockState clock = ClockFor(go, side, Position.Ply());
+    ClockState clock = ClockFor(go, side, Position.Ply());
+    const bool timed = clock.Kind != ClockKind::None && clock.Kind != ClockKind::FixedPerMove;
+    if (timed && Predicted.Ply >= 0 && Position.Ply() == Predicted.Ply + 2) {
+        Lag.Observe(Predicted.RemainingMs, clock.RemainingMs);
+    }
+    Predicted.Ply = -1;
+    clock.LagMs = Lag.Ms();
+    LastClock = timed && !go.Infinite ? clock : ClockState {};
     SearchLimits limits;
     limits.MaxDepth
         = std::min(go.Depth > 0 ? std::min(go.Depth, DepthOption) : DepthOption, LevelDepth(PlayingLevel()));
@@ -309,6 +317,12 @@ void UciSession::ReportProgress(bool force)
 
 void UciSession::Finish()
 {
+    if (LastClock.Kind != ClockKind::None) {
+        Predicted.Ply = LastClock.Ply;
+        // Thinking beyond the budget counts as lag too.
+        Predicted.RemainingMs = LastClock.RemainingMs + LastClock.IncrementMs - Runner.ChargedMs();
+        LastClock = ClockState {};
+    }
     std::string answer = "bestmove 0000";
     if (engine::GetEngineState() != engine::StateNoMove) {
         if (!Analysing) {

@@ -452,7 +452,7 @@ void XboardSession::PlayFoundMove()
     PlayLevelMove(PlayingLevel());
     engine::MoveRecord move;
     engine::GetLastMove(move);
-    Clock.MoveMade(Runner.ElapsedMs(), Position.MovesPlayed());
+    Clock.MoveMade(Runner.ChargedMs(), Position.MovesPlayed());
     Position.RecordEngineMove(move);
     Out.Line("move " + FormatCoordinateMove(move));
     ClaimResultIfOver();
