@@ -23,8 +23,8 @@ int LevelDepth(int level);
 // initial position: a stronger level stays in the book longer.
 int LevelBookPlies(int level);
 
-// Only the top level searches with the extended search (when the program
-// allows it): the levels below it are the window's, as measured.
+// Only the top level may search with the extended search, when asked to:
+// the levels below it are the window's, as measured.
 constexpr bool UsesExtendedSearch(int level, bool allowed)
 {
     return allowed && level == StrongestLevel;

@@ -200,7 +200,7 @@ void UciSession::Identify()
     Out.Line("option name Depth type spin default 23 min 1 max 23");
     Out.Line("option name Level type spin default " + std::to_string(StrongestLevel) + " min "
         + std::to_string(WeakestLevel) + " max " + std::to_string(StrongestLevel));
-    Out.Line("option name ExtendedSearch type check default true");
+    Out.Line("option name ExtendedSearch type check default false");
     Out.Line("option name UCI_LimitStrength type check default false");
     Out.Line("option name UCI_Elo type spin default " + std::to_string(StrongestLadderElo()) + " min "
         + std::to_string(WeakestLadderElo()) + " max " + std::to_string(StrongestLadderElo()));

@@ -39,7 +39,7 @@ private:
     bool OwnBook = true;
     int DepthOption = 23;
     int Level = 23; // the window's playing level, -10 to 23
-    bool ExtendedSearch = true; // the "ExtendedSearch" option, for the top level
+    bool ExtendedSearch = false; // the "ExtendedSearch" option, for the top level
     bool LimitStrength = false; // UCI_LimitStrength: the level comes from UciElo
     int UciElo;
     bool Analysing = false; // "go infinite": no random moves of the weak levels

@@ -186,7 +186,7 @@ bool XboardSession::HandleSettingCommand(const CommandLine& command)
                  "analyze=1 san=0 colors=0 name=0 ics=0 myname=\"Chess Quarvel\"");
         Out.Line("feature option=\"Level -spin " + std::to_string(StrongestLevel) + " "
             + std::to_string(WeakestLevel) + " " + std::to_string(StrongestLevel) + "\"");
-        Out.Line("feature option=\"ExtendedSearch -check 1\" done=1");
+        Out.Line("feature option=\"ExtendedSearch -check 0\" done=1");
     } else if (command.Word == "ping") {
         Out.Line("pong " + std::string(command.Argument));
     } else if (command.Word == "quit") {

@@ -55,7 +55,7 @@ private:
     XboardClock Clock;
     int DepthLevel = 23; // "sd": a level for this game, -10 to 23
     int LevelOption = 23; // the "Level" option: kept from game to game
-    bool ExtendedOption = true; // the "ExtendedSearch" option, for the top level
+    bool ExtendedOption = false; // the "ExtendedSearch" option, for the top level
     bool Force = false;
     bool GameOver = false;
     bool Post = false;

@@ -41,7 +41,7 @@ TEST(UciSession, IdentifiesItselfWithItsOptions)
     const std::vector<std::string> expected = {"id name Chess Quarvel",
         "id author the Chess Quarvel developers", "option name OwnBook type check default true",
         "option name Depth type spin default 23 min 1 max 23",
-        "option name Level type spin default 23 min -10 max 23", "option name ExtendedSearch type check default true",
+        "option name Level type spin default 23 min -10 max 23", "option name ExtendedSearch type check default false",
         "option name UCI_LimitStrength type check default false",
         "option name UCI_Elo type spin default " + std::to_string(StrongestLadderElo()) + " min "
             + std::to_string(WeakestLadderElo()) + " max " + std::to_string(StrongestLadderElo()),
@@ -52,7 +52,7 @@ TEST(UciSession, IdentifiesItselfWithItsOptions)
 // The Level option sets the window's playing levels: the depth of the
 // search and how long the opening library is used. With UCI_LimitStrength
 // the rating asked for picks the level from the measured ladder. Only the
-// top level uses the extended search, and only while its option allows it.
+// top level may use the extended search, and only when its option asks for it.
 TEST(UciSession, LevelOptionsSetDepthBookAndSearch)
 {
     const std::span<const LadderRung> ladder = StrengthLadder();
@@ -68,17 +68,18 @@ TEST(UciSession, LevelOptionsSetDepthBookAndSearch)
         {{"Level value 5"}, 5, 14, false},
         {{"Level value 0"}, 1, 4, false},
         {{"Level value -7"}, 1, 4, false},
-        {{"Level value 99"}, 23, 50, true}, // clamped into -10..23
+        {{"Level value 99"}, 23, 50, false}, // clamped into -10..23
         {{"Level value -99"}, 1, 4, false},
-        {{"ExtendedSearch value false"}, 23, 50, false},
+        {{"ExtendedSearch value true"}, 23, 50, true},
+        {{"ExtendedSearch value true", "Level value 22"}, 22, 48, false},
         {{"UCI_LimitStrength value true", "UCI_Elo value " + std::to_string(second.Elo)},
             LevelDepth(second.Level), LevelBookPlies(second.Level), false},
         {{"UCI_Elo value " + std::to_string(second.Elo + 1), "UCI_LimitStrength value true"},
             LevelDepth(second.Level), LevelBookPlies(second.Level), false},
         {{"UCI_LimitStrength value true", "UCI_Elo value 0"}, LevelDepth(weakest.Level),
             LevelBookPlies(weakest.Level), false},
-        {{"UCI_LimitStrength value true", "UCI_Elo value 99999"}, LevelDepth(strongest.Level),
-            LevelBookPlies(strongest.Level), strongest.Level == StrongestLevel},
+        {{"ExtendedSearch value true", "UCI_LimitStrength value true", "UCI_Elo value 99999"},
+            LevelDepth(strongest.Level), LevelBookPlies(strongest.Level), strongest.Level == StrongestLevel},
         {{"UCI_Elo value 0", "Level value 4"}, 4, 12, false},
         {{"UCI_LimitStrength value true", "UCI_LimitStrength value false", "Level value 3"}, 3, 10, false},
     };

@@ -43,7 +43,7 @@ TEST(XboardSession, AnnouncesItsFeaturesAndAnswersPing)
     const std::string features = out[0] + out[1] + out[2];
     for (const char* feature : {"setboard=1", "usermove=1", "ping=1", "sigint=0", "sigterm=0", "san=0",
              "colors=0", "analyze=1", "myname=\"Chess Quarvel\"", "option=\"Level -spin 23 -10 23\"",
-             "option=\"ExtendedSearch -check 1\""}) {
+             "option=\"ExtendedSearch -check 0\""}) {
         EXPECT_NE(features.find(std::string(" ") + feature), std::string::npos) << feature;
     }
     for (int i = 0; i < 3; ++i) {
@@ -91,8 +91,8 @@ TEST(XboardSession, AnswersBadCommandsWithTheProtocolsErrors)
 }
 
 // "sd" and the Level option take the window's playing levels; the weaker
-// of the two plays, and "new" lifts only "sd". Only the top level uses the
-// extended search, and only while its option allows it.
+// of the two plays, and "new" lifts only "sd". Only the top level may use
+// the extended search, and only when its option asks for it.
 TEST(XboardSession, LevelsFromSdAndTheLevelOption)
 {
     const struct {
@@ -104,14 +104,15 @@ TEST(XboardSession, LevelsFromSdAndTheLevelOption)
         {{"sd 4"}, 4, 12, false},
         {{"sd 0"}, 1, 4, false},
         {{"sd -3"}, 1, 4, false},
-        {{"sd 40"}, 23, 50, true},
+        {{"sd 40"}, 23, 50, false},
         {{"option Level=6"}, 6, 16, false},
         {{"option Level=6", "sd 9"}, 6, 16, false},
         {{"option Level=9", "sd 2"}, 2, 8, false},
-        {{"sd 2", "new"}, 23, 50, true},
+        {{"sd 2", "new"}, 23, 50, false},
         {{"option Level=2", "new"}, 2, 8, false},
-        {{"option ExtendedSearch=0"}, 23, 50, false},
-        {{"option ExtendedSearch=0", "option ExtendedSearch=1"}, 23, 50, true},
+        {{"option ExtendedSearch=1"}, 23, 50, true},
+        {{"option ExtendedSearch=1", "sd 4"}, 4, 12, false},
+        {{"option ExtendedSearch=1", "option ExtendedSearch=0"}, 23, 50, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Commands.back());
