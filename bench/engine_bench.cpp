@@ -42,36 +42,50 @@ void BM_PerftKiwipeteDepth4(benchmark::State& state)
 }
 BENCHMARK(BM_PerftKiwipeteDepth4)->Unit(benchmark::kMillisecond);
 
-// Time to FingerprintDepth for one bench position. Speed counts the legal
-// moves the search made, not the moves it dismissed unmade.
+// Time to FingerprintDepth for one bench position. Speed counts moves the
+// search made on the board: "legal/s" the legal ones, "made/s" all of them
+// (a move is made to test its legality or whether it checks); "nodes/s"
+// also counts moves dismissed unmade beyond the horizon.
 void BM_SearchPosition(benchmark::State& state)
 {
     const char* fen = BenchPositions[state.range(0)];
+    std::uint64_t legal = 0;
     std::uint64_t made = 0;
     for (auto _ : state) {
         SearchToDepth(fen, FingerprintDepth, FingerprintSeed);
-        made += Search.MovesMade;
+        legal += Search.MovesMade;
+        made += Search.MovesOnBoard;
     }
-    state.counters["nodes/s"] = benchmark::Counter(double(made), benchmark::Counter::kIsRate);
+    state.counters["legal/s"] = benchmark::Counter(double(legal), benchmark::Counter::kIsRate);
+    state.counters["made/s"] = benchmark::Counter(double(made), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SearchPosition)->DenseRange(0, BenchPositionCount - 1)->Unit(benchmark::kMillisecond);
 
-// All ten positions: total time, speed and the fingerprint.
+// All ten positions: total time, speed and the fingerprint, for the
+// classic search (0) and the extended one (1).
 void BM_SearchAllPositions(benchmark::State& state)
 {
+    SetSearchExtensions(state.range(0) != 0);
+    std::uint64_t legal = 0;
     std::uint64_t made = 0;
+    std::uint64_t nodes = 0;
     std::uint64_t fingerprint = 0;
     for (auto _ : state) {
         fingerprint = 0;
         for (const char* fen : BenchPositions) {
             fingerprint += SearchToDepth(fen, FingerprintDepth, FingerprintSeed);
-            made += Search.MovesMade;
+            legal += Search.MovesMade;
+            made += Search.MovesOnBoard;
         }
+        nodes += fingerprint;
     }
-    state.counters["nodes/s"] = benchmark::Counter(double(made), benchmark::Counter::kIsRate);
+    SetSearchExtensions(false);
+    state.counters["legal/s"] = benchmark::Counter(double(legal), benchmark::Counter::kIsRate);
+    state.counters["made/s"] = benchmark::Counter(double(made), benchmark::Counter::kIsRate);
+    state.counters["nodes/s"] = benchmark::Counter(double(nodes), benchmark::Counter::kIsRate);
     state.counters["fingerprint"] = double(fingerprint);
 }
-BENCHMARK(BM_SearchAllPositions)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchAllPositions)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // How far ContinueThinking overruns a slice of range(0) ticks, over many
 // slices of a long search.

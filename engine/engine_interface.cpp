@@ -39,7 +39,9 @@ void ResetEngine(const BoardImage* image, const PositionState* state)
     ReleaseEngineTask();
     Pos = TPosition {};
     Engine = TEngine {};
+    const bool extended = Search.Extended; // a setting of the program, not of the game
     Search = TSearch {};
+    Search.Extended = extended;
     Engine.Tag = StartedTag;
     Engine.MaxDepth = DeepestSearch;
     SetupEngineBoard(image);
@@ -89,6 +91,11 @@ std::uint8_t SetMaxDepth(int depth)
     }
     Engine.MaxDepth = std::clamp(depth, 1, DeepestSearch);
     return CodeDone;
+}
+
+void SetSearchExtensions(bool on)
+{
+    Search.Extended = on;
 }
 
 std::uint8_t SetBookPlies(int plies)

@@ -23,6 +23,9 @@ void CloseEngine();
 std::uint8_t SetSideToMove(Colour colour);
 std::uint8_t SetMaxDepth(int depth); // clamped to 1..23
 std::uint8_t SetBookPlies(int plies); // a negative value keeps the old one
+// The extended search (quiet moves ordered by the history of cut-offs)
+// for the searches that follow, kept across resets; off at program start.
+void SetSearchExtensions(bool on);
 // One king each, the side not to move not in check, no pawn on rank 1 or 8,
 // at most 16 pieces per colour (so at most 32 in all).
 bool IsValidSetup();
@@ -56,6 +59,10 @@ std::uint8_t GetHintMove(MoveRecord& record);
 // The first `count` moves of the main line, then an all-zero record.
 std::uint8_t GetMainLine(int& value, MoveRecord* list, int count);
 std::uint64_t GetNodeCount();
+// The iteration depth of the current or last search (1 to 23).
+int GetSearchDepth();
+// Root moves searched so far in the current iteration.
+int GetRootMovesSearched();
 std::uint8_t GetBoardImage(BoardImage& image);
 std::uint8_t GetStartImage(BoardImage& image);
 std::uint8_t GetPositionState(PositionState& state);

@@ -5,6 +5,7 @@
 #include "engine/engine_interface.h"
 #include "engine/engine_state.h"
 #include "engine/movegen.h"
+#include "engine/search.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -139,6 +140,16 @@ std::uint8_t GetMainLine(int& value, MoveRecord* list, int count)
 std::uint64_t GetNodeCount()
 {
     return EngineStarted() ? Engine.NodeCount : 0;
+}
+
+int GetSearchDepth()
+{
+    return EngineStarted() ? Search.MaxDepthIter : 0;
+}
+
+int GetRootMovesSearched()
+{
+    return EngineStarted() ? Search.LegalRootMoves : 0;
 }
 
 std::uint8_t GetBoardImage(BoardImage& image)

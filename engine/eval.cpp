@@ -5,6 +5,7 @@
 #include "engine/movegen.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdlib>
 
@@ -333,11 +334,30 @@ void CalcPieceSquareTable()
     Eval.RootValue = SideValue(Pos.Player) - SideValue(Pos.Opponent);
 }
 
+namespace {
+
+// Files in a set of files. Without the processor's own instruction, which
+// the baseline target lacks, std::popcount is a library call.
+constexpr auto FileCounts = [] {
+    std::array<std::uint8_t, 256> counts {};
+    for (int files = 1; files < 256; ++files) {
+        counts[files] = std::uint8_t(counts[files >> 1] + (files & 1));
+    }
+    return counts;
+}();
+
+int FileCount(std::uint8_t files)
+{
+    return FileCounts[files];
+}
+
+} // namespace
+
 int PawnStructureValue(PawnSummary summary)
 {
     const std::uint8_t isolated = summary.PawnFiles & std::uint8_t(~Neighbours(summary.PawnFiles));
-    return -(DoubledPenalty * std::popcount(summary.DoubledFiles) + IsolatedPenalty * std::popcount(isolated)
-        + IsolatedDoubledPenalty * std::popcount(std::uint8_t(isolated & summary.DoubledFiles)));
+    return -(DoubledPenalty * FileCount(summary.DoubledFiles) + IsolatedPenalty * FileCount(isolated)
+        + IsolatedDoubledPenalty * FileCount(std::uint8_t(isolated & summary.DoubledFiles)));
 }
 
 int MoveValue(const EngineMove& move)

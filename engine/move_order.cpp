@@ -3,11 +3,13 @@
 namespace engine {
 
 MovePicker::MovePicker(
-    const EngineMove& mainMove, const EngineMove* killers, bool evalOnly, int ply, int promotionCandidate)
+    const EngineMove& mainMove, const EngineMove* killers, bool evalOnly, int ply, int promotionCandidate,
+    EngineMove* quietList)
     : mainMove_(mainMove)
     , killers_(killers)
     , evalOnly_(evalOnly)
     , promotionCandidate_(promotionCandidate)
+    , quietList_(quietList)
     , ply_(ply)
 { }
 
@@ -23,7 +25,7 @@ bool MovePicker::Next(EngineMove& move)
 {
     for (;;) {
         while (read_ < count_) {
-            move = buffer_[read_++];
+            move = moves_[read_++];
             if (stage_ == StageMainLine || !AlreadyTried(move)) {
                 return true;
             }
@@ -38,6 +40,7 @@ bool MovePicker::Next(EngineMove& move)
 bool MovePicker::Refill()
 {
     MoveSink sink {buffer_, int(std::size(buffer_))};
+    moves_ = buffer_;
     read_ = 0;
     switch (step_) {
     case Step::MainLine:
@@ -71,11 +74,14 @@ bool MovePicker::Refill()
     case Step::Captures: {
         stage_ = StageOthers;
         const Colour them = Pos.Opponent;
+        if (unit_ == 1) {
+            MapPieceReach(reach_);
+        }
         // One victim at a time, so a cut-off saves the rest of the work.
         for (; unit_ <= Pos.PieceLast[them] && sink.Count == 0; ++unit_) {
             const ListEntry& victim = Pos.PieceList[them][unit_];
             if (victim.Kind != Empty && victim.Square != recaptureSquare_) {
-                AddCapturesOf(victim.Square, sink);
+                AddCapturesOf(victim.Square, reach_[victim.Square], sink);
             }
         }
         if (unit_ > Pos.PieceLast[them]) {
@@ -98,6 +104,17 @@ bool MovePicker::Refill()
         step_ = Step::Quiet;
         break;
     case Step::Quiet:
+        if (quietList_ != nullptr) {
+            MoveSink all {quietList_, QuietListSize};
+            for (; unit_ >= 0; --unit_) {
+                AddQuietMoves(unit_, all);
+            }
+            SortByHistory(Pos.Player, quietList_, all.Count);
+            moves_ = quietList_;
+            count_ = all.Count;
+            step_ = Step::EnPassant;
+            return true;
+        }
         for (; unit_ >= 0 && sink.Count == 0; --unit_) {
             AddQuietMoves(unit_, sink);
         }

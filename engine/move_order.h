@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/movegen.h"
+#include "engine/quiet_history.h"
 
 namespace engine {
 
@@ -12,8 +13,10 @@ enum SearchStage : int { StageMainLine = 0, StageRecapture = 1, StageKillers = 2
 class MovePicker {
 public:
     // `promotionCandidate` is the side to move's pawn on its seventh rank, or -1.
+    // With `quietList` (room for QuietListSize moves) the quiet moves come
+    // all at once, ordered by their history; without it, piece by piece.
     MovePicker(const EngineMove& mainMove, const EngineMove* killers, bool evalOnly, int ply,
-        int promotionCandidate);
+        int promotionCandidate, EngineMove* quietList = nullptr);
 
     // The next move to try, or false when the node has none left.
     bool Next(EngineMove& move);
@@ -34,6 +37,9 @@ private:
     SearchStage stage_ = StageMainLine;
     int unit_ = 0; // list index within the Captures and Quiet steps
     EngineMove buffer_[32];
+    std::uint16_t reach_[128]; // Player's pieces reaching each square, for the Captures step
+    EngineMove* quietList_;
+    const EngineMove* moves_ = buffer_; // the group being handed out
     int count_ = 0;
     int read_ = 0;
     int ply_;

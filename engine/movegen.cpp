@@ -2,6 +2,8 @@
 
 #include "engine/attacks.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 namespace engine {
@@ -182,6 +184,70 @@ void AddCapturesOf(SquareIndex victim, MoveSink& sink)
     }
 }
 
+void MapPieceReach(std::uint16_t* map)
+{
+    // Only the Opponent's squares are ever read, so only they are kept.
+    const ListEntry* victims = Pos.PieceList[Pos.Opponent];
+    for (int index = Pos.PieceLast[Pos.Opponent]; index >= 0; --index) {
+        map[victims[index].Square] = 0;
+    }
+    const auto mark = [map](int square, std::uint16_t bit) {
+        if (OnBoard(square) && Pos.Board[square].Kind != Empty && Pos.Board[square].Colour == Pos.Opponent) {
+            map[square] |= bit;
+        }
+    };
+    const ListEntry* list = Pos.PieceList[Pos.Player];
+    for (int index = Pos.OfficerLast[Pos.Player]; index >= 0; --index) {
+        const ListEntry& entry = list[index];
+        const std::uint16_t bit = std::uint16_t(1u << index);
+        const int from = entry.Square;
+        switch (entry.Kind) {
+        case King:
+        case Knight: {
+            const int first = entry.Kind == King ? 0 : 8;
+            for (int dir = first; dir < first + 8; ++dir) {
+                mark(from + Directions[dir], bit);
+            }
+            break;
+        }
+        case Queen:
+        case Rook:
+        case Bishop: {
+            const int first = entry.Kind == Bishop ? 4 : 0;
+            const int last = entry.Kind == Rook ? 3 : 7;
+            for (int dir = first; dir <= last; ++dir) {
+                const int step = Directions[dir];
+                int to = from + step;
+                while (OnBoard(to) && Pos.Board[to].Kind == Empty) {
+                    to += step;
+                }
+                mark(to, bit);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void AddCapturesOf(SquareIndex victim, std::uint16_t reaching, MoveSink& sink)
+{
+    const std::uint8_t captured = Pos.Board[victim].Kind;
+    const int behind = victim - PawnStep[Pos.Player];
+    for (int from : {behind - 1, behind + 1}) {
+        if (IsPlayerPawn(from)) {
+            AddPawnMove(victim, SquareIndex(from), captured, sink);
+        }
+    }
+    const ListEntry* list = Pos.PieceList[Pos.Player];
+    while (reaching != 0) {
+        const int index = std::bit_width(unsigned(reaching)) - 1;
+        reaching = std::uint16_t(reaching & ~(1u << index));
+        sink.Add(EngineMove {victim, list[index].Square, 0, list[index].Kind, captured});
+    }
+}
+
 void AddCastling(MoveSink& sink)
 {
     const SquareIndex kingHome = Pos.Player == White ? 4 : 0x74;
@@ -282,6 +348,15 @@ bool IllegalMoveKnowingCheck(const EngineMove& move, bool inCheck)
     // attack on it, and a king not in check stays out of check.
     const AttackEntry& line = AttackFor(Pos.KingOf(Pos.Player).Square, move.Old);
     return (line.Mask & PieceBits[Queen]) != 0 && IllegalMove(move);
+}
+
+bool KingAttackedAfter(const EngineMove& move, bool wasInCheck)
+{
+    const int king = Pos.KingOf(Pos.Player).Square;
+    if (!wasInCheck && move.Piece != King && !move.IsEnPassant() && !OnQueenLine(king, move.Old)) {
+        return false;
+    }
+    return SquareAttacked(Pos.Opponent, king);
 }
 
 bool PlayerInCheck()

@@ -38,6 +38,12 @@ extern EngineMove KeepMove;
 // The generator's building blocks, in the order MovGen uses them; the
 // search calls them stage by stage. All expect MoveStackTop already raised.
 void AddCapturesOf(SquareIndex victim, MoveSink& sink);
+// For every Opponent piece's square, the set of Player's pieces other than
+// pawns that reach it (bit i for PieceList entry i); `map` has 128 entries
+// and holds nothing meaningful for other squares.
+void MapPieceReach(std::uint16_t* map);
+// AddCapturesOf with the pieces reaching the victim known from the map.
+void AddCapturesOf(SquareIndex victim, std::uint16_t reaching, MoveSink& sink);
 void AddCastling(MoveSink& sink);
 void AddQuietMoves(int listIndex, MoveSink& sink);
 void AddEnPassant(MoveSink& sink);
@@ -50,6 +56,10 @@ bool IllegalMove(const EngineMove& move);
 // is in check: then only king moves, en passant and moves off a line
 // through the king need the full test.
 bool IllegalMoveKnowingCheck(const EngineMove& move, bool inCheck);
+// With `move` just made by Player (sides not yet swapped): is Player's
+// king attacked? Only a king move, en passant, a check before the move or
+// a piece leaving a line through the king can leave it so.
+bool KingAttackedAfter(const EngineMove& move, bool wasInCheck);
 bool PlayerInCheck();
 bool IsLegal(const EngineMove& move);
 std::uint8_t CastlingAvailable(Colour colour);

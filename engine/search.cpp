@@ -139,13 +139,18 @@ int Node::Run()
     } else {
         best_ = MatedScore(ply_);
     }
-    MovePicker picker(line_[ply_], Search.Killers[ply_], evalOnly_, ply_, Search.PromotionCandidate[ply_]);
+    const bool byHistory = Search.Extended && !evalOnly_;
+    MovePicker picker(line_[ply_], Search.Killers[ply_], evalOnly_, ply_, Search.PromotionCandidate[ply_],
+        byHistory ? Search.QuietLists[ply_] : nullptr);
     EngineMove move;
     while (picker.Next(move)) {
         Pos.Stack(ply_) = move;
         if (TryMove(move, picker.Stage())) {
             if (!Search.Stop) {
                 UpdateKillers(ply_, line_[ply_]);
+                if (byHistory && move.Captured == Empty && !move.Special) {
+                    RewardQuietMove(Pos.Player, move, level_);
+                }
             }
             return best_;
         }
@@ -258,6 +263,7 @@ bool Node::PrepareMove(const EngineMove& move, SearchStage stage, SearchInfo& ch
         return false;
     }
     MakeMove(move);
+    ++Search.MovesOnBoard;
     // Judged on the board after the move, so that checks by the castling
     // rook or along a line the move uncovers are seen too.
     const bool givesCheck = MoveGivesCheck(move);
@@ -267,7 +273,8 @@ bool Node::PrepareMove(const EngineMove& move, SearchStage stage, SearchInfo& ch
         Dismiss(move, child.Eval);
         return false;
     }
-    if (SquareAttacked(Pos.Opponent, Pos.KingOf(Pos.Player).Square)) {
+    // The root's own check is not recorded: there every move gets the full test.
+    if (KingAttackedAfter(move, ply_ == 0 || Search.InCheck(ply_ - 1))) {
         UnmakeMove(move);
         return false;
     }
@@ -354,8 +361,12 @@ void StartSearch()
     Engine.MoveTimer.Start();
     Engine.NodeCount = 0;
     Search.MovesMade = 0;
+    Search.MovesOnBoard = 0;
     Search.ClockCountdown = ClockReadInterval();
     Search.Stop = false;
+    if (Search.Extended) {
+        ClearQuietHistory();
+    }
     for (auto& killers : Search.Killers) {
         killers[0] = killers[1] = NoMove;
     }

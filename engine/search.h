@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/eval.h"
+#include "engine/quiet_history.h"
 
 namespace engine {
 
@@ -22,6 +23,11 @@ struct TSearch {
     int Expected;
     int ClockCountdown; // moves to search before the clocks are read again
     std::uint64_t MovesMade; // legal moves made by the current or last search
+    std::uint64_t MovesOnBoard; // every move the search made on the board, legal or not
+    // The extended search: quiet moves ordered by the history of the
+    // cut-offs they caused. Off, the search is the classic one, node for node.
+    bool Extended;
+    EngineMove QuietLists[MaxSearchPly + 1][QuietListSize];
 
     bool& InCheck(int ply) { return InCheckData[ply + 1]; }
 };

@@ -23,6 +23,13 @@ int LevelDepth(int level);
 // initial position: a stronger level stays in the book longer.
 int LevelBookPlies(int level);
 
+// Only the top level may search with the extended search, when asked to:
+// the levels below it are the window's, as measured.
+constexpr bool UsesExtendedSearch(int level, bool allowed)
+{
+    return allowed && level == StrongestLevel;
+}
+
 // Level -d plays a random legal move with chance d in 60 - 5d: one move in
 // 55 at -1, one in 7 at -5, every move at -10.
 bool DrawsRandomMove(int level, std::mt19937& random);

@@ -44,6 +44,7 @@ void SearchRunner::Begin(const SearchLimits& limits)
     LastValue = 0;
     LastLine.clear();
     engine::SetMaxDepth(limits.MaxDepth);
+    engine::SetSearchExtensions(limits.Extended);
 }
 
 void SearchRunner::Start(const SearchLimits& limits)
@@ -61,7 +62,7 @@ bool SearchRunner::StartAhead()
     if (engine::GetEngineState() != engine::StateThinkingAhead) {
         return false;
     }
-    Begin(SearchLimits {Unlimited, Limits.MaxDepth, true});
+    Begin(SearchLimits {Unlimited, Limits.MaxDepth, true, Limits.Extended});
     Running = Mode::ThinkingAhead;
     engine::ContinueThinking(SliceTicks);
     if (engine::GetEngineState() != engine::StateThinkingAhead) {
@@ -141,6 +142,12 @@ std::int64_t SearchRunner::ElapsedMs() const
         .count();
 }
 
+std::int64_t SearchRunner::ChargedMs() const
+{
+    const std::int64_t elapsed = ElapsedMs();
+    return Limits.Infinite || Limits.BudgetMs < 0 ? elapsed : std::min(elapsed, Limits.BudgetMs);
+}
+
 std::optional<SearchProgress> SearchRunner::Progress(bool force)
 {
     engine::MoveRecord line[MainLineMoves + 1];
@@ -157,19 +164,10 @@ std::optional<SearchProgress> SearchRunner::Progress(bool force)
     }
     LastLine = progress.Line;
     LastValue = progress.Value;
-    progress.Depth = DepthOfLine(line);
+    progress.Depth = std::max(engine::GetSearchDepth(), 1);
     progress.ElapsedMs = ElapsedMs();
     progress.Nodes = engine::GetNodeCount();
     return progress;
-}
-
-int DepthOfLine(const engine::MoveRecord* line)
-{
-    int depth = 0;
-    while (depth < MainLineMoves && line[depth].Piece != engine::Empty) {
-        ++depth;
-    }
-    return std::max(depth, 1);
 }
 
 int MateInMoves(int value)

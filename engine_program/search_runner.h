@@ -16,11 +16,12 @@ struct SearchLimits {
     std::int64_t BudgetMs = -1; // -1: no time limit
     int MaxDepth = 23;
     bool Infinite = false; // no budget at all: only told to stop ends it early
+    bool Extended = false; // the extended search (engine::SetSearchExtensions)
 };
 
 // What the search has found so far, for the thinking lines.
 struct SearchProgress {
-    int Depth = 0;
+    int Depth = 0; // the iteration being searched, not the length of the line
     int Value = 0; // 1/256 pawn, from the searching side's view
     std::int64_t ElapsedMs = 0;
     std::uint64_t Nodes = 0;
@@ -59,6 +60,9 @@ public:
     // always when `force`).
     std::optional<SearchProgress> Progress(bool force = false);
     std::int64_t ElapsedMs() const;
+    // The time the move may be charged with: the thinking, but no more
+    // than a timed search's budget (beyond it, the clock's lag takes over).
+    std::int64_t ChargedMs() const;
 
 private:
     void Begin(const SearchLimits& limits);
@@ -69,11 +73,6 @@ private:
     int LastValue = 0;
     std::string LastLine;
 };
-
-// The iteration depth is not among the engine's results, so the thinking
-// lines give the length of the main line, which a search to depth d makes
-// at least d moves long unless it ends in mate or a draw.
-int DepthOfLine(const engine::MoveRecord* line);
 
 // The number of moves to a mate the value announces: positive when the
 // searching side mates, negative when it is mated; 0 when no mate.

@@ -15,6 +15,9 @@ constexpr std::int64_t MarginShare = 50;
 // the program is not scheduled at the budget's end.
 constexpr std::int64_t ClockReserveMs = 50;
 constexpr std::uint32_t NoTimeLimit = 0x7FFFFFFF;
+// A lag above this is a clock that jumped (a new period, a GUI's own
+// adjustment), not a delay.
+constexpr std::int64_t LargestLagMs = 1000;
 
 // 1/40 of the remaining time at the first ply, a little more at every
 // later ply: (remaining) × (ply + 80) / 3200.
@@ -43,6 +46,16 @@ std::int64_t ScheduleShare(const ClockState& clock)
 
 } // namespace
 
+void ClockLag::Observe(std::int64_t expectedMs, std::int64_t reportedMs)
+{
+    const std::int64_t seen = expectedMs - reportedMs;
+    if (seen > LargestLagMs) {
+        return;
+    }
+    Lag = std::max(seen, Lag - Lag / 4);
+    Lag = std::max<std::int64_t>(Lag, 0);
+}
+
 std::int64_t SafetyMarginMs(std::int64_t remainingMs)
 {
     return ClockReserveMs + std::max<std::int64_t>(remainingMs, 0) / 50;
@@ -60,7 +73,7 @@ std::int64_t MoveBudgetMs(const ClockState& clock)
     case ClockKind::None:
         return Unlimited;
     case ClockKind::FixedPerMove:
-        return std::max<std::int64_t>(clock.FixedMs - LatencyMarginMs(clock.FixedMs), 0);
+        return std::max<std::int64_t>(clock.FixedMs - LatencyMarginMs(clock.FixedMs) - clock.LagMs, 0);
     case ClockKind::GameTime:
         budget = GameTimeShare(clock);
         break;
@@ -71,8 +84,8 @@ std::int64_t MoveBudgetMs(const ClockState& clock)
         budget = ScheduleShare(clock) + clock.IncrementMs;
         break;
     }
-    budget -= LatencyMarginMs(budget);
-    const std::int64_t safe = (clock.RemainingMs - SafetyMarginMs(clock.RemainingMs)) / 2;
+    budget -= LatencyMarginMs(budget) + clock.LagMs;
+    const std::int64_t safe = (clock.RemainingMs - SafetyMarginMs(clock.RemainingMs)) / 2 - clock.LagMs;
     return std::clamp<std::int64_t>(budget, 0, std::max<std::int64_t>(safe, 0));
 }
 

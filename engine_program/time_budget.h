@@ -32,11 +32,28 @@ struct ClockState {
     std::int64_t PeriodMs = 0; // MovesPerPeriod: the period's length; 0 when unknown
     std::int64_t FixedMs = 0; // FixedPerMove
     int Ply = 0; // the ply about to be played
+    std::int64_t LagMs = 0; // what the other side's clock lost beyond the thinking (ClockLag)
+};
+
+// The time the other side's clock loses on each move beyond the engine's
+// own thinking: the pipe both ways and, on a busy machine, the waits for
+// the processor. Learnt from the clock the other side reports before each
+// move; a single long wait fades over the next moves.
+class ClockLag {
+public:
+    // The engine expected `expectedMs` left on its clock after its last
+    // move; the other side now reports `reportedMs`.
+    void Observe(std::int64_t expectedMs, std::int64_t reportedMs);
+    std::int64_t Ms() const { return Lag; }
+
+private:
+    std::int64_t Lag = 0;
 };
 
 constexpr std::int64_t Unlimited = -1;
 
-// The budget for the next move in milliseconds, or Unlimited.
+// The budget for the next move in milliseconds, or Unlimited; the clock's
+// lag is kept back from every timed budget.
 std::int64_t MoveBudgetMs(const ClockState& clock);
 
 // The time kept back from a clock: for transmission and the last slice.

@@ -5,6 +5,7 @@
 #include "engine/random.h"
 #include "engine_program/move_text.h"
 #include "engine_program/playing_level.h"
+#include "engine_program/strength_ladder.h"
 #include "engine_program/time_budget.h"
 #include "engine_program/tool_commands.h"
 
@@ -106,6 +107,7 @@ ClockState ClockFor(const GoParameters& go, int side, int ply)
 
 UciSession::UciSession(Output& out)
     : Out(out)
+    , UciElo(StrongestLadderElo())
 { }
 
 void UciSession::HandleLine(std::string_view line)
@@ -128,6 +130,7 @@ void UciSession::HandleLine(std::string_view line)
         Identify();
     } else if (command.Word == "ucinewgame") {
         Position.SetStart();
+        Predicted.Ply = -1;
     } else if (command.Word == "setoption") {
         SetOption(command.Argument);
     } else if (command.Word == "position") {
@@ -198,6 +201,10 @@ void UciSession::Identify()
     Out.Line("option name Depth type spin default 23 min 1 max 23");
     Out.Line("option name Level type spin default " + std::to_string(StrongestLevel) + " min "
         + std::to_string(WeakestLevel) + " max " + std::to_string(StrongestLevel));
+    Out.Line("option name ExtendedSearch type check default false");
+    Out.Line("option name UCI_LimitStrength type check default false");
+    Out.Line("option name UCI_Elo type spin default " + std::to_string(StrongestLadderElo()) + " min "
+        + std::to_string(WeakestLadderElo()) + " max " + std::to_string(StrongestLadderElo()));
     Out.Line("option name Seed type spin default 0 min 0 max 2147483647");
     Out.Line("uciok");
 }
@@ -223,6 +230,12 @@ void UciSession::SetOption(std::string_view argument)
         engine::SeedEngineRandom(std::uint32_t(*ReadNumber(value)));
     } else if (EqualsIgnoringCase(name, "Level") && ParseLevel(value)) {
         Level = *ParseLevel(value);
+    } else if (EqualsIgnoringCase(name, "ExtendedSearch") && (value == "true" || value == "false")) {
+        ExtendedSearch = value == "true";
+    } else if (EqualsIgnoringCase(name, "UCI_LimitStrength") && (value == "true" || value == "false")) {
+        LimitStrength = value == "true";
+    } else if (EqualsIgnoringCase(name, "UCI_Elo") && ReadNumber(value)) {
+        UciElo = int(std::clamp<std::int64_t>(*ReadNumber(value), WeakestLadderElo(), StrongestLadderElo()));
     } else {
         Out.Line("info string unknown option or value: " + std::string(Trim(argument)));
     }
@@ -256,10 +269,18 @@ void UciSession::Go(std::string_view argument)
 {
     const GoParameters go = ParseGo(argument);
     const int side = engine::GetSideToMove() == engine::White ? 0 : 1;
-    const ClockState clock = ClockFor(go, side, Position.Ply());
+    ClockState clock = ClockFor(go, side, Position.Ply());
+    const bool timed = clock.Kind != ClockKind::None && clock.Kind != ClockKind::FixedPerMove;
+    if (timed && Predicted.Ply >= 0 && Position.Ply() == Predicted.Ply + 2) {
+        Lag.Observe(Predicted.RemainingMs, clock.RemainingMs);
+    }
+    Predicted.Ply = -1;
+    clock.LagMs = Lag.Ms();
+    LastClock = timed && !go.Infinite ? clock : ClockState {};
     SearchLimits limits;
     limits.MaxDepth
-        = std::min(go.Depth > 0 ? std::min(go.Depth, DepthOption) : DepthOption, LevelDepth(Level));
+        = std::min(go.Depth > 0 ? std::min(go.Depth, DepthOption) : DepthOption, LevelDepth(PlayingLevel()));
+    limits.Extended = UsesExtendedSearch(PlayingLevel(), ExtendedSearch);
     // A bare "go" searches until "stop", like "go infinite".
     const bool bare = clock.Kind == ClockKind::None && go.Depth == 0;
     limits.Infinite = (go.Infinite || bare) && !InputClosed;
@@ -271,7 +292,7 @@ void UciSession::Go(std::string_view argument)
     Analysing = limits.Infinite && !go.Ponder;
     PonderBudgetMs = go.Ponder && clock.Kind != ClockKind::None ? MoveBudgetMs(clock) : Unlimited;
     Position.SetUp();
-    engine::SetBookPlies(OwnBook && Position.FromInitialPosition() ? LevelBookPlies(Level) : 0);
+    engine::SetBookPlies(OwnBook && Position.FromInitialPosition() ? LevelBookPlies(PlayingLevel()) : 0);
     Runner.Start(limits);
 }
 
@@ -302,10 +323,16 @@ void UciSession::ReportProgress(bool force)
 
 void UciSession::Finish()
 {
+    if (LastClock.Kind != ClockKind::None) {
+        Predicted.Ply = LastClock.Ply;
+        // Thinking beyond the budget counts as lag too.
+        Predicted.RemainingMs = LastClock.RemainingMs + LastClock.IncrementMs - Runner.ChargedMs();
+        LastClock = ClockState {};
+    }
     std::string answer = "bestmove 0000";
     if (engine::GetEngineState() != engine::StateNoMove) {
         if (!Analysing) {
-            PlayLevelMove(Level);
+            PlayLevelMove(PlayingLevel());
         }
         engine::MoveRecord best;
         engine::MoveRecord reply;
@@ -324,6 +351,13 @@ void UciSession::Finish()
     } else {
         Out.Line(answer);
     }
+}
+
+// With UCI_LimitStrength the rating asked for picks the level from the
+// measured ladder; otherwise the Level option holds.
+int UciSession::PlayingLevel() const
+{
+    return LimitStrength ? LevelForElo(UciElo) : Level;
 }
 
 void UciSession::ReleaseBestMove()

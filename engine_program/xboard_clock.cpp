@@ -64,19 +64,26 @@ bool XboardClock::SetRemaining(std::string_view centiseconds)
     if (!value) {
         return false;
     }
-    RemainingMs = negative ? 0 : std::int64_t(*value * 10);
+    const std::int64_t reported = negative ? 0 : std::int64_t(*value * 10);
+    if (Predicted) {
+        Lag.Observe(RemainingMs, reported);
+        Predicted = false;
+    }
+    RemainingMs = reported;
     return true;
 }
 
 void XboardClock::NewGame()
 {
     RemainingMs = PeriodMs;
+    Predicted = false;
 }
 
 ClockState XboardClock::ForNextMove(int ply, int movesPlayed) const
 {
     ClockState clock;
     clock.Ply = ply;
+    clock.LagMs = Lag.Ms();
     if (FixedMs > 0) {
         clock.Kind = ClockKind::FixedPerMove;
         clock.FixedMs = FixedMs;
@@ -101,6 +108,7 @@ void XboardClock::MoveMade(std::int64_t thinkingMs, int movesPlayed)
         return;
     }
     RemainingMs += IncrementMs - thinkingMs;
+    Predicted = true;
     const int made = MovesMadeBySideToMove(movesPlayed) + 1;
     if (MovesPerPeriod > 0 && made % MovesPerPeriod == 0) {
         RemainingMs += PeriodMs;

@@ -34,6 +34,10 @@ private:
     std::int64_t IncrementMs = 0;
     std::int64_t FixedMs = 0;
     std::int64_t RemainingMs = PeriodMs;
+    // After the engine's move, until the next "time": the account is a
+    // prediction that "time" tests.
+    bool Predicted = false;
+    ClockLag Lag;
 };
 
 } // namespace engine_program

@@ -35,8 +35,15 @@ bool IsSettingCommand(std::string_view word)
 // Commands that change the game: any thinking is abandoned first.
 bool IsGameCommand(std::string_view word)
 {
-    return IsOneOf(
-        word, {"new", "force", "go", "playother", "setboard", "usermove", "undo", "remove", "result"});
+    return IsOneOf(word,
+        {"new", "force", "go", "playother", "setboard", "usermove", "undo", "remove", "result", "analyze",
+            "edit"});
+}
+
+// Game commands after which an analysis goes on with the new position.
+bool ChangesAnalysedPosition(std::string_view word)
+{
+    return IsOneOf(word, {"new", "setboard", "undo", "remove"});
 }
 
 bool IsBareMove(const CommandLine& command)
@@ -64,7 +71,19 @@ XboardSession::XboardSession(Output& out)
 
 void XboardSession::HandleLine(std::string_view line)
 {
+    if (Editing && Trim(line) != "quit") {
+        EditLine(Trim(line));
+        return;
+    }
     const CommandLine command = SplitCommand(line);
+    if (command.Word == "exit") {
+        if (Analysing) {
+            Runner.Stop();
+            Analysing = false;
+            Position.SetUp();
+        }
+        return;
+    }
     if (command.Word.empty() || HandleGameCommand(command) || HandleSettingCommand(command)) {
         return;
     }
@@ -79,7 +98,11 @@ bool XboardSession::HandleWhileBusy(std::string_view line)
         Runner.Stop();
         Quit = true;
     } else if (command.Word == "?") {
-        Runner.MoveNow();
+        if (!Analysing) {
+            Runner.MoveNow();
+        }
+    } else if (command.Word == "exit") {
+        HandleLine(line);
     } else if (command.Word == "ping") {
         // While the engine works on its own move the answer follows the
         // move; thinking on the opponent's time does not count.
@@ -108,7 +131,7 @@ void XboardSession::RefuseLongLine(std::string_view start)
 void XboardSession::InputEnded()
 {
     InputClosed = true;
-    if (Runner.CurrentMode() == SearchRunner::Mode::ThinkingAhead) {
+    if (Runner.CurrentMode() == SearchRunner::Mode::ThinkingAhead || Analysing) {
         Runner.Stop();
     }
 }
@@ -140,6 +163,16 @@ bool XboardSession::HandleGameCommand(const CommandLine& command)
         TakeBack(2, command.Word);
     } else if (command.Word == "result") {
         GameOver = true;
+    } else if (command.Word == "analyze") {
+        Analysing = true;
+        StartAnalysis();
+    } else if (command.Word == "edit") {
+        engine::BoardImage image;
+        engine::GetBoardImage(image);
+        Editing.emplace(image, engine::GetSideToMove());
+    }
+    if (Analysing && ChangesAnalysedPosition(command.Word)) {
+        StartAnalysis();
     }
     return true;
 }
@@ -150,9 +183,10 @@ bool XboardSession::HandleSettingCommand(const CommandLine& command)
         = std::string(command.Word) + (command.Argument.empty() ? "" : " ") + std::string(command.Argument);
     if (command.Word == "protover") {
         Out.Line("feature ping=1 setboard=1 playother=1 usermove=1 time=1 draw=0 sigint=0 sigterm=0 reuse=1 "
-                 "analyze=0 san=0 colors=0 name=0 ics=0 myname=\"Chess Quarvel\"");
+                 "analyze=1 san=0 colors=0 name=0 ics=0 myname=\"Chess Quarvel\"");
         Out.Line("feature option=\"Level -spin " + std::to_string(StrongestLevel) + " "
-            + std::to_string(WeakestLevel) + " " + std::to_string(StrongestLevel) + "\" done=1");
+            + std::to_string(WeakestLevel) + " " + std::to_string(StrongestLevel) + "\"");
+        Out.Line("feature option=\"ExtendedSearch -check 0\" done=1");
     } else if (command.Word == "ping") {
         Out.Line("pong " + std::string(command.Argument));
     } else if (command.Word == "quit") {
@@ -187,6 +221,8 @@ bool XboardSession::HandleSettingCommand(const CommandLine& command)
         if (reply.Piece != engine::Empty && !GameOver) {
             Out.Line("Hint: " + FormatCoordinateMove(reply));
         }
+    } else if (command.Word == ".") {
+        ReportAnalysisStatus();
     } else if (command.Word == "?" || IsSettingCommand(command.Word)) {
         // Moving now is for a search; the other words need no action.
     } else {
@@ -238,7 +274,9 @@ void XboardSession::UserMove(std::string_view text)
         return;
     }
     ClaimResultIfOver();
-    if (!Force) {
+    if (Analysing) {
+        StartAnalysis();
+    } else if (!Force) {
         StartThinking();
     }
 }
@@ -282,17 +320,21 @@ void XboardSession::SetDepth(std::string_view argument, std::string_view line)
     DepthLevel = *level;
 }
 
-// "option Level=N", announced with the features.
+// "option Level=N" and "option ExtendedSearch=0|1", announced with the features.
 void XboardSession::SetOption(std::string_view argument, std::string_view line)
 {
     const std::size_t equals = argument.find('=');
-    const std::optional<int> level
-        = equals == std::string_view::npos ? std::nullopt : ParseLevel(Trim(argument.substr(equals + 1)));
-    if (Trim(argument.substr(0, equals)) != "Level" || !level) {
+    const std::string_view name = Trim(argument.substr(0, equals));
+    const std::string_view value
+        = equals == std::string_view::npos ? std::string_view {} : Trim(argument.substr(equals + 1));
+    const std::optional<int> level = ParseLevel(value);
+    if (name == "Level" && level) {
+        LevelOption = *level;
+    } else if (name == "ExtendedSearch" && (value == "0" || value == "1")) {
+        ExtendedOption = value == "1";
+    } else {
         Out.Line("Error (bad argument): " + std::string(line));
-        return;
     }
-    LevelOption = *level;
 }
 
 // The weaker of the game's "sd" and the "Level" option.
@@ -306,6 +348,7 @@ SearchLimits XboardSession::LimitsForNextMove() const
     SearchLimits limits;
     limits.BudgetMs = MoveBudgetMs(Clock.ForNextMove(Position.Ply(), Position.MovesPlayed()));
     limits.MaxDepth = LevelDepth(PlayingLevel());
+    limits.Extended = UsesExtendedSearch(PlayingLevel(), ExtendedOption);
     return limits;
 }
 
@@ -323,13 +366,67 @@ void XboardSession::StartThinking()
     Runner.Start(LimitsForNextMove());
 }
 
+// Analysis searches the game position without a limit and without the
+// opening library, whatever the playing level.
+void XboardSession::StartAnalysis()
+{
+    Runner.Stop();
+    Position.SetUp();
+    engine::SetBookPlies(0);
+    SearchLimits limits;
+    limits.Infinite = true;
+    limits.MaxDepth = engine::DeepestSearch;
+    limits.Extended = ExtendedOption;
+    Runner.Start(limits);
+}
+
+// The answer to "." while analysing: time in centiseconds, nodes, depth,
+// the root moves still to search in this iteration and all legal moves.
+void XboardSession::ReportAnalysisStatus()
+{
+    if (!Analysing || !Runner.Busy()) {
+        return;
+    }
+    constexpr int MaxMoves = 256;
+    engine::MoveRecord legal[MaxMoves + 1];
+    engine::FindMoves(engine::MovePattern {}, legal, MaxMoves);
+    int total = 0;
+    while (total < MaxMoves && legal[total].Piece != engine::Empty) {
+        ++total;
+    }
+    const int left = std::max(total - engine::GetRootMovesSearched(), 0);
+    Out.Line("stat01: " + std::to_string(Runner.ElapsedMs() / 10) + " " + std::to_string(engine::GetNodeCount())
+        + " " + std::to_string(std::max(engine::GetSearchDepth(), 1)) + " " + std::to_string(left) + " "
+        + std::to_string(total));
+}
+
+void XboardSession::EditLine(std::string_view line)
+{
+    if (line != ".") {
+        if (!Editing->Apply(line)) {
+            Out.Line("Error (edit): " + std::string(line));
+        }
+        return;
+    }
+    const std::string fen = Editing->Fen();
+    Editing.reset();
+    SetBoard(fen);
+    if (Analysing) {
+        StartAnalysis();
+    }
+}
+
 void XboardSession::Step()
 {
     const bool finished = Runner.Step();
-    if (Post) {
+    if (Post || Analysing) {
         ReportProgress(finished);
     }
-    if (finished) {
+    if (finished && Analysing) {
+        // The search ended by itself (mate found, one legal move): the
+        // engine made its move, but the analysed position stays.
+        Position.SetUp();
+    } else if (finished) {
         PlayFoundMove();
     }
 }
@@ -355,7 +452,7 @@ void XboardSession::PlayFoundMove()
     PlayLevelMove(PlayingLevel());
     engine::MoveRecord move;
     engine::GetLastMove(move);
-    Clock.MoveMade(Runner.ElapsedMs(), Position.MovesPlayed());
+    Clock.MoveMade(Runner.ChargedMs(), Position.MovesPlayed());
     Position.RecordEngineMove(move);
     Out.Line("move " + FormatCoordinateMove(move));
     ClaimResultIfOver();

@@ -3,11 +3,13 @@
 // force mode), and answers with "move e2e4".
 #pragma once
 
+#include "engine_program/board_edit.h"
 #include "engine_program/game_position.h"
 #include "engine_program/search_runner.h"
 #include "engine_program/session.h"
 #include "engine_program/xboard_clock.h"
 
+#include <optional>
 #include <string>
 
 namespace engine_program {
@@ -39,6 +41,9 @@ private:
     int PlayingLevel() const;
 
     void StartThinking();
+    void StartAnalysis();
+    void ReportAnalysisStatus();
+    void EditLine(std::string_view line);
     void PlayFoundMove();
     void ClaimResultIfOver();
     void ReportProgress(bool force);
@@ -50,12 +55,17 @@ private:
     XboardClock Clock;
     int DepthLevel = 23; // "sd": a level for this game, -10 to 23
     int LevelOption = 23; // the "Level" option: kept from game to game
+    bool ExtendedOption = false; // the "ExtendedSearch" option, for the top level
     bool Force = false;
     bool GameOver = false;
     bool Post = false;
     bool Ponder = false;
     bool Quit = false;
     bool InputClosed = false; // no thinking ahead once nobody can answer
+    // "analyze" until "exit": the position is searched without end and
+    // moves entered only change the position analysed.
+    bool Analysing = false;
+    std::optional<BoardEdit> Editing; // between "edit" and "."
 };
 
 } // namespace engine_program

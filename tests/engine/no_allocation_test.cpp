@@ -57,23 +57,30 @@ void operator delete[](void* block, std::size_t) noexcept
 namespace engine {
 namespace {
 
+// Both searches: the classic one and the extended one with its history
+// table and null moves.
 TEST(EngineNoAllocation, ThinkingAllocatesNothing)
 {
-    const long atReset = Allocations;
-    ASSERT_TRUE(ResetEngineToFen(BenchPositions[0]));
-    ASSERT_GT(Allocations, atReset); // the task stack: the counting is live
-    SetMaxDepth(23);
-    const long before = Allocations;
-    StartThinking(4);
-    while (ContinueThinking(1) == StateThinking) { }
-    StartThinkingAhead();
-    ContinueThinking(1);
-    StopThinking();
-    int halfMoves = 0, mateCount = 0;
-    GetGameStatus(halfMoves, mateCount);
-    const long during = Allocations - before;
-    EXPECT_GT(GetNodeCount(), 0u);
-    EXPECT_EQ(during, 0);
+    for (const bool extended : {false, true}) {
+        SCOPED_TRACE(extended ? "extended" : "classic");
+        const long atReset = Allocations;
+        ASSERT_TRUE(ResetEngineToFen(BenchPositions[0]));
+        ASSERT_GT(Allocations, atReset); // the task stack: the counting is live
+        SetMaxDepth(23);
+        SetSearchExtensions(extended);
+        const long before = Allocations;
+        StartThinking(4);
+        while (ContinueThinking(1) == StateThinking) { }
+        StartThinkingAhead();
+        ContinueThinking(1);
+        StopThinking();
+        int halfMoves = 0, mateCount = 0;
+        GetGameStatus(halfMoves, mateCount);
+        const long during = Allocations - before;
+        EXPECT_GT(GetNodeCount(), 0u);
+        EXPECT_EQ(during, 0);
+    }
+    SetSearchExtensions(false);
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 #include "engine/draw_rules.h"
 #include "engine/movegen.h"
 #include "tests/engine/fen.h"
+#include "tests/engine/perft_cases.h"
 
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <vector>
@@ -242,6 +244,34 @@ TEST(EngineDrawRules, MatingMaterial)
         SCOPED_TRACE(c.Fen);
         SetBoardFromFen(c.Fen);
         EXPECT_EQ(HasMatingMaterial(), c.Expected);
+    }
+}
+
+// The search finds the pieces that reach each victim from one map of the
+// board; it must give the same captures, in the same order, as asking
+// every piece, for both sides, with promoted pieces and pins about.
+TEST(EngineRules, CapturesFromTheReachMapMatchThePieceByPieceTest)
+{
+    for (const char* fen : {Kiwipete, PerftEndgame, PerftPromotions, PerftPromotionsMirrored,
+             PerftDiscoveries, PerftMiddlegame, "4k3/8/8/3q4/2Q1Q3/3Q4/8/4K3 w - - 0 1"}) {
+        SCOPED_TRACE(fen);
+        SetBoardFromFen(fen);
+        for (int side = 0; side < 2; ++side) {
+            std::uint16_t reach[128];
+            MapPieceReach(reach);
+            for (int index = 0; index <= Pos.PieceLast[Pos.Opponent]; ++index) {
+                const ListEntry& victim = Pos.PieceList[Pos.Opponent][index];
+                EngineMove asked[32];
+                EngineMove mapped[32];
+                MoveSink byPiece {asked, 32};
+                MoveSink byMap {mapped, 32};
+                AddCapturesOf(victim.Square, byPiece);
+                AddCapturesOf(victim.Square, reach[victim.Square], byMap);
+                ASSERT_EQ(byMap.Count, byPiece.Count) << SquareName(victim.Square);
+                EXPECT_TRUE(std::equal(mapped, mapped + byMap.Count, asked)) << SquareName(victim.Square);
+            }
+            SwapSides();
+        }
     }
 }
 

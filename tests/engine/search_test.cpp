@@ -154,5 +154,23 @@ TEST(EngineSearch, FingerprintIsPinned)
     EXPECT_EQ(SearchFingerprint(), 3894082u);
 }
 
+struct ExtendedSearchOn {
+    ExtendedSearchOn() { SetSearchExtensions(true); }
+    ~ExtendedSearchOn() { SetSearchExtensions(false); }
+};
+
+// The extended search orders quiet moves differently, but forced lines
+// stay forced.
+TEST(EngineSearch, ExtendedSearchFindsTheSameMates)
+{
+    const ExtendedSearchOn extended;
+    ResetToFen("7k/8/8/4K3/8/8/8/R7 w - - 0 1");
+    ThinkTo(DeepestSearch);
+    EXPECT_EQ(LastMoveText(), "e5f6");
+    int halfMoves = 0, mateCount = 0;
+    EXPECT_EQ(GetGameStatus(halfMoves, mateCount), StatusMateAnnounced);
+    EXPECT_EQ(mateCount, 2);
+}
+
 } // namespace
 } // namespace engine::testing

@@ -3,6 +3,7 @@
 #include "engine_program/game_position.h"
 #include "tests/engine_program/child_process.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -32,10 +33,10 @@ TEST(EngineExecutable, RunsAScriptFromStandardInput)
     engine.CloseInput();
     const std::vector<std::string> out = ReadAll(engine);
     EXPECT_EQ(engine.Wait(), 0);
-    ASSERT_GE(out.size(), 10u);
-    EXPECT_EQ(out[6], "uciok");
-    EXPECT_EQ(out[7].rfind("perft 3 nodes 8902 ", 0), 0u) << out[7];
-    EXPECT_EQ(out[8], "readyok"); // answered while the engine thinks
+    const auto ok = std::find(out.begin(), out.end(), "uciok");
+    ASSERT_GE(out.end() - ok, 4); // "uciok", perft, "readyok" and "bestmove"
+    EXPECT_EQ(ok[1].rfind("perft 3 nodes 8902 ", 0), 0u) << ok[1];
+    EXPECT_EQ(ok[2], "readyok"); // answered while the engine thinks
     EXPECT_EQ(out.back().rfind("bestmove ", 0), 0u) << out.back();
 }
 

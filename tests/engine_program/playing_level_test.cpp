@@ -1,4 +1,5 @@
 #include "engine_program/playing_level.h"
+#include "engine_program/strength_ladder.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,31 @@ TEST(PlayingLevel, RandomMovesAtTheWeakLevelsOnly)
     EXPECT_EQ(LevelDepth(-3), 1);
     EXPECT_EQ(LevelDepth(0), 1);
     EXPECT_EQ(LevelDepth(12), 12);
+}
+
+// The ladder climbs in both level and rating; a rating picks the strongest
+// rung rated at most that, and the weakest rung below the ladder.
+TEST(StrengthLadder, RatingsPickTheirLevels)
+{
+    const std::span<const LadderRung> ladder = StrengthLadder();
+    ASSERT_GE(ladder.size(), 2u);
+    for (std::size_t i = 1; i < ladder.size(); ++i) {
+        EXPECT_GT(ladder[i].Level, ladder[i - 1].Level);
+        EXPECT_GT(ladder[i].Elo, ladder[i - 1].Elo);
+    }
+    EXPECT_EQ(ladder.front().Level, WeakestLevel);
+    EXPECT_EQ(ladder.back().Level, StrongestLevel);
+    for (std::size_t i = 0; i < ladder.size(); ++i) {
+        SCOPED_TRACE(ladder[i].Level);
+        EXPECT_EQ(LevelForElo(ladder[i].Elo), ladder[i].Level);
+        if (i + 1 < ladder.size()) {
+            EXPECT_EQ(LevelForElo(ladder[i + 1].Elo - 1), ladder[i].Level);
+        }
+    }
+    EXPECT_EQ(LevelForElo(ladder.front().Elo - 500), WeakestLevel);
+    EXPECT_EQ(LevelForElo(ladder.back().Elo + 500), StrongestLevel);
+    EXPECT_EQ(WeakestLadderElo(), ladder.front().Elo);
+    EXPECT_EQ(StrongestLadderElo(), ladder.back().Elo);
 }
 
 } // namespace

@@ -9,7 +9,7 @@ namespace {
 TEST(EngineProgram, SpeaksTheProtocolTheFirstCommandAsksFor)
 {
     std::vector<std::string> out = RunScript({"", "perft 1", "uci", "frobnicate"});
-    ASSERT_EQ(out.size(), 9u);
+    ASSERT_EQ(out.size(), 12u);
     EXPECT_EQ(out[1], "id name Chess Quarvel");
     EXPECT_EQ(out.back(), "info string unknown command: frobnicate");
 

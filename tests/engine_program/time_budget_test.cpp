@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine_program {
 namespace {
@@ -80,6 +82,10 @@ TEST(MoveBudget, ShortControlsLoseOnlyTheLatencyFloor)
     hundred.FixedMs = 100;
     ClockState tiny = hundred;
     tiny.FixedMs = 5;
+    ClockState lagging = oneSecond;
+    lagging.LagMs = 20;
+    ClockState hundredLagging = hundred;
+    hundredLagging.LagMs = 15;
     const struct {
         const char* Name;
         ClockState Clock;
@@ -91,6 +97,9 @@ TEST(MoveBudget, ShortControlsLoseOnlyTheLatencyFloor)
         {"1 s + 0.05 s, later", late, 400 * 140 / 3200 + 50 - 10},
         // Half of what is left after 50 ms and a 50th: the clock grows back.
         {"1 s + 0.05 s, nearly out of time", lowOnTime, (60 - 51) / 2},
+        // A clock that lost 20 ms a move beyond the thinking keeps them back.
+        {"1 s + 0.05 s, lagging", lagging, 25 + 50 - 10 - 20},
+        {"movetime 100, lagging", hundredLagging, 90 - 15},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -118,6 +127,31 @@ TEST(MoveBudget, NeverTakesMoreThanASafeShareOfTheRemainingTime)
                 EXPECT_LE(budget, std::max<std::int64_t>((remaining - SafetyMarginMs(remaining)) / 2, 0));
             }
         }
+    }
+}
+
+// The lag follows the longest recent delay and fades by a quarter a move;
+// a clock that gained time or jumped by more than a second teaches nothing.
+TEST(ClockLag, LearnsDelaysAndForgetsThemSlowly)
+{
+    const struct {
+        const char* Name;
+        std::vector<std::pair<std::int64_t, std::int64_t>> Observed; // expected, reported
+        std::int64_t Lag;
+    } cases[] = {
+        {"nothing seen", {}, 0},
+        {"a steady delay", {{1000, 985}, {900, 885}}, 15},
+        {"a long wait fades", {{1000, 920}, {900, 900}, {800, 800}}, 45},
+        {"a clock that gained time", {{1000, 1040}}, 0},
+        {"a new period is no delay", {{1000, -5000}}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ClockLag lag;
+        for (const auto& [expected, reported] : c.Observed) {
+            lag.Observe(expected, reported);
+        }
+        EXPECT_EQ(lag.Ms(), c.Lag);
     }
 }
 

@@ -1,7 +1,10 @@
 #include "engine/engine_state.h"
+#include "engine/search.h"
 #include "engine/fen.h"
 #include "engine_program/game_position.h"
 #include "engine_program/move_text.h"
+#include "engine_program/playing_level.h"
+#include "engine_program/strength_ladder.h"
 #include "engine_program/uci_session.h"
 #include "tests/engine_program/session_script.h"
 
@@ -38,47 +41,92 @@ TEST(UciSession, IdentifiesItselfWithItsOptions)
     const std::vector<std::string> expected = {"id name Chess Quarvel",
         "id author the Chess Quarvel developers", "option name OwnBook type check default true",
         "option name Depth type spin default 23 min 1 max 23",
-        "option name Level type spin default 23 min -10 max 23",
+        "option name Level type spin default 23 min -10 max 23", "option name ExtendedSearch type check default false",
+        "option name UCI_LimitStrength type check default false",
+        "option name UCI_Elo type spin default " + std::to_string(StrongestLadderElo()) + " min "
+            + std::to_string(WeakestLadderElo()) + " max " + std::to_string(StrongestLadderElo()),
         "option name Seed type spin default 0 min 0 max 2147483647", "uciok", "readyok"};
     EXPECT_EQ(out, expected);
 }
 
 // The Level option sets the window's playing levels: the depth of the
-// search and how long the opening library is used.
-TEST(UciSession, LevelOptionSetsDepthAndBook)
+// search and how long the opening library is used. With UCI_LimitStrength
+// the rating asked for picks the level from the measured ladder. Only the
+// top level may use the extended search, and only when its option asks for it.
+TEST(UciSession, LevelOptionsSetDepthBookAndSearch)
 {
+    const std::span<const LadderRung> ladder = StrengthLadder();
+    const LadderRung weakest = ladder.front();
+    const LadderRung second = ladder[1];
+    const LadderRung strongest = ladder.back();
     const struct {
-        const char* Value;
+        std::vector<std::string> Options;
         int Depth;
         int BookPlies;
+        bool Extended;
     } cases[] = {
-        {"5", 5, 14},
-        {"0", 1, 4},
-        {"-7", 1, 4},
-        {"99", 23, 50}, // clamped into -10..23
-        {"-99", 1, 4},
+        {{"Level value 5"}, 5, 14, false},
+        {{"Level value 0"}, 1, 4, false},
+        {{"Level value -7"}, 1, 4, false},
+        {{"Level value 99"}, 23, 50, false}, // clamped into -10..23
+        {{"Level value -99"}, 1, 4, false},
+        {{"ExtendedSearch value true"}, 23, 50, true},
+        {{"ExtendedSearch value true", "Level value 22"}, 22, 48, false},
+        {{"UCI_LimitStrength value true", "UCI_Elo value " + std::to_string(second.Elo)},
+            LevelDepth(second.Level), LevelBookPlies(second.Level), false},
+        {{"UCI_Elo value " + std::to_string(second.Elo + 1), "UCI_LimitStrength value true"},
+            LevelDepth(second.Level), LevelBookPlies(second.Level), false},
+        {{"UCI_LimitStrength value true", "UCI_Elo value 0"}, LevelDepth(weakest.Level),
+            LevelBookPlies(weakest.Level), false},
+        {{"ExtendedSearch value true", "UCI_LimitStrength value true", "UCI_Elo value 99999"},
+            LevelDepth(strongest.Level), LevelBookPlies(strongest.Level), strongest.Level == StrongestLevel},
+        {{"UCI_Elo value 0", "Level value 4"}, 4, 12, false},
+        {{"UCI_LimitStrength value true", "UCI_LimitStrength value false", "Level value 3"}, 3, 10, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.Value);
+        SCOPED_TRACE(c.Options.back());
         std::ostringstream stream;
         Output out(stream);
         UciSession session(out);
-        const std::string lines[] = {
-            "uci", "setoption name Level value " + std::string(c.Value), "position startpos", "go infinite"};
-        for (const std::string& line : lines) {
-            session.HandleLine(line);
+        session.HandleLine("uci");
+        for (const std::string& option : c.Options) {
+            session.HandleLine("setoption name " + option);
         }
+        session.HandleLine("position startpos");
+        session.HandleLine("go infinite");
         EXPECT_EQ(engine::Engine.MaxDepth, c.Depth);
         EXPECT_EQ(engine::Engine.BookPlies, c.BookPlies);
+        EXPECT_EQ(engine::Search.Extended, c.Extended);
         ASSERT_TRUE(session.HandleWhileBusy("stop"));
         while (session.Busy()) {
             session.Step();
         }
+        EXPECT_EQ(LinesStartingWith(SplitLines(stream.str()), "info string").size(), 0u);
     }
-    const std::vector<std::string> out
-        = RunScript({"uci", "setoption name Level value strong", "setoption name level value 3"});
+    const std::vector<std::string> out = RunScript({"uci", "setoption name Level value strong",
+        "setoption name level value 3", "setoption name UCI_Elo value high",
+        "setoption name UCI_LimitStrength value yes"});
     EXPECT_TRUE(Contains(out, "info string unknown option or value: Level value strong"));
-    EXPECT_EQ(LinesStartingWith(out, "info string").size(), 1u); // names in any case
+    EXPECT_EQ(LinesStartingWith(out, "info string").size(), 3u); // names in any case
+}
+
+// "depth" is the iteration searched, however long the line it found.
+TEST(UciSession, ReportsTheDepthSearched)
+{
+    for (const char* position : {"startpos", "fen r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1"}) {
+        SCOPED_TRACE(position);
+        const std::vector<std::string> out
+            = RunScript({"uci", "setoption name ExtendedSearch value false", "position " + std::string(position),
+                "go depth 4"});
+        int last = 0;
+        for (const std::string& line : LinesStartingWith(out, "info depth ")) {
+            const int depth = std::stoi(Words(line)[2]);
+            EXPECT_GE(depth, last) << line;
+            EXPECT_LE(depth, 4) << line;
+            last = depth;
+        }
+        EXPECT_EQ(last, 4);
+    }
 }
 
 // At level -10 every move is a random legal one: the same position gets

@@ -67,5 +67,23 @@ TEST(XboardClock, KeepsItsOwnAccountOfThePeriods)
     EXPECT_EQ(clock.ForNextMove(0, 0).RemainingMs, 60000);
 }
 
+// The "time" after the engine's move shows what the move cost beyond the
+// thinking the engine counted; later budgets keep that lag back. A "time"
+// without a move of the engine's before it teaches nothing.
+TEST(XboardClock, LearnsTheLagFromTheTimeCommand)
+{
+    XboardClock clock;
+    ASSERT_TRUE(clock.SetLevel("0 1 0.05"));
+    ASSERT_TRUE(clock.SetRemaining("100"));
+    ASSERT_TRUE(clock.SetRemaining("90"));
+    EXPECT_EQ(clock.ForNextMove(0, 0).LagMs, 0);
+    clock.MoveMade(40, 1); // 900 + 50 - 40 expected
+    ASSERT_TRUE(clock.SetRemaining("88"));
+    EXPECT_EQ(clock.ForNextMove(2, 2).LagMs, 30);
+    clock.NewGame();
+    ASSERT_TRUE(clock.SetRemaining("100"));
+    EXPECT_EQ(clock.ForNextMove(0, 0).LagMs, 30); // the machine's lag outlives the game
+}
+
 } // namespace
 } // namespace engine_program

@@ -1,5 +1,6 @@
 #include "engine/engine_interface.h"
 #include "engine/engine_state.h"
+#include "engine/search.h"
 #include "engine/timer.h"
 #include "engine_program/game_position.h"
 #include "engine_program/move_text.h"
@@ -38,16 +39,18 @@ bool IsResult(const std::string& line)
 TEST(XboardSession, AnnouncesItsFeaturesAndAnswersPing)
 {
     const std::vector<std::string> out = RunScript({"xboard", "protover 2", "ping 12", "quit"});
-    ASSERT_EQ(out.size(), 3u);
-    const std::string features = out[0] + out[1];
+    ASSERT_EQ(out.size(), 4u);
+    const std::string features = out[0] + out[1] + out[2];
     for (const char* feature : {"setboard=1", "usermove=1", "ping=1", "sigint=0", "sigterm=0", "san=0",
-             "colors=0", "myname=\"Chess Quarvel\"", "option=\"Level -spin 23 -10 23\""}) {
+             "colors=0", "analyze=1", "myname=\"Chess Quarvel\"", "option=\"Level -spin 23 -10 23\"",
+             "option=\"ExtendedSearch -check 0\""}) {
         EXPECT_NE(features.find(std::string(" ") + feature), std::string::npos) << feature;
     }
-    EXPECT_EQ(out[0].rfind("feature ", 0), 0u);
-    EXPECT_EQ(out[1].rfind("feature ", 0), 0u);
-    EXPECT_EQ(out[1].substr(out[1].size() - 7), " done=1");
-    EXPECT_EQ(out[2], "pong 12");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(out[i].rfind("feature ", 0), 0u);
+    }
+    EXPECT_EQ(out[2].substr(out[2].size() - 7), " done=1");
+    EXPECT_EQ(out[3], "pong 12");
 }
 
 TEST(XboardSession, RepliesToTheOpponentsMoveUnlessForced)
@@ -88,23 +91,28 @@ TEST(XboardSession, AnswersBadCommandsWithTheProtocolsErrors)
 }
 
 // "sd" and the Level option take the window's playing levels; the weaker
-// of the two plays, and "new" lifts only "sd".
+// of the two plays, and "new" lifts only "sd". Only the top level may use
+// the extended search, and only when its option asks for it.
 TEST(XboardSession, LevelsFromSdAndTheLevelOption)
 {
     const struct {
         std::vector<std::string> Commands;
         int Depth;
         int BookPlies;
+        bool Extended;
     } cases[] = {
-        {{"sd 4"}, 4, 12},
-        {{"sd 0"}, 1, 4},
-        {{"sd -3"}, 1, 4},
-        {{"sd 40"}, 23, 50},
-        {{"option Level=6"}, 6, 16},
-        {{"option Level=6", "sd 9"}, 6, 16},
-        {{"option Level=9", "sd 2"}, 2, 8},
-        {{"sd 2", "new"}, 23, 50},
-        {{"option Level=2", "new"}, 2, 8},
+        {{"sd 4"}, 4, 12, false},
+        {{"sd 0"}, 1, 4, false},
+        {{"sd -3"}, 1, 4, false},
+        {{"sd 40"}, 23, 50, false},
+        {{"option Level=6"}, 6, 16, false},
+        {{"option Level=6", "sd 9"}, 6, 16, false},
+        {{"option Level=9", "sd 2"}, 2, 8, false},
+        {{"sd 2", "new"}, 23, 50, false},
+        {{"option Level=2", "new"}, 2, 8, false},
+        {{"option ExtendedSearch=1"}, 23, 50, true},
+        {{"option ExtendedSearch=1", "sd 4"}, 4, 12, false},
+        {{"option ExtendedSearch=1", "option ExtendedSearch=0"}, 23, 50, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Commands.back());
@@ -120,15 +128,99 @@ TEST(XboardSession, LevelsFromSdAndTheLevelOption)
         session.HandleLine("go");
         EXPECT_EQ(engine::Engine.MaxDepth, c.Depth);
         EXPECT_EQ(engine::Engine.BookPlies, c.BookPlies);
+        EXPECT_EQ(engine::Search.Extended, c.Extended);
         ASSERT_TRUE(session.HandleWhileBusy("force"));
         EXPECT_FALSE(session.Busy());
     }
-    const std::vector<std::string> out
-        = RunXboard({"sd -11", "sd three", "option Level=high", "option Depth=3", "option Level", "ping 2"});
+    const std::vector<std::string> out = RunXboard({"sd -11", "sd three", "option Level=high", "option Depth=3",
+        "option Level", "option ExtendedSearch=yes", "ping 2"});
     EXPECT_EQ(out,
         (std::vector<std::string> {"Error (bad argument): sd three",
             "Error (bad argument): option Level=high", "Error (bad argument): option Depth=3",
-            "Error (bad argument): option Level", "pong 2"}));
+            "Error (bad argument): option Level", "Error (bad argument): option ExtendedSearch=yes", "pong 2"}));
+}
+
+// Analysis searches the position without end, follows the moves entered
+// and taken back, answers "." with its status, and plays no move; "exit"
+// leaves the game position on the board.
+TEST(XboardSession, AnalysesUntilExit)
+{
+    std::ostringstream stream;
+    Output out(stream);
+    XboardSession session(out);
+    // Each command is given a few slices of analysis before the next.
+    const auto send = [&](const std::string& line) {
+        if (!session.Busy() || !session.HandleWhileBusy(line)) {
+            session.HandleLine(line);
+        }
+        for (int slice = 0; slice < 3 && session.Busy(); ++slice) {
+            session.Step();
+        }
+    };
+    for (const char* line : {"xboard", "new", "force", "e2e4", "analyze", ".", "usermove e7e5", ".", "undo",
+             "usermove c7c5", "exit"}) {
+        send(line);
+    }
+    EXPECT_FALSE(session.Busy());
+    std::vector<std::string> lines = SplitLines(stream.str());
+    EXPECT_TRUE(EngineMoves(lines).empty());
+    // Black's legal moves after 1. e4, then White's after 1. e4 e5.
+    const std::vector<std::string> status = LinesStartingWith(lines, "stat01: ");
+    ASSERT_EQ(status.size(), 2u);
+    for (const std::string& line : status) {
+        const std::vector<std::string> words = Words(line);
+        ASSERT_EQ(words.size(), 6u) << line;
+        EXPECT_TRUE(std::all_of(words.begin() + 1, words.end(), IsNumber)) << line;
+    }
+    EXPECT_EQ(Words(status[0])[5], "20");
+    EXPECT_EQ(Words(status[1])[5], "29");
+    // Thinking lines are posted without "post", from the position analysed:
+    // the last analysis was of 1. e4 c5, White to move.
+    std::string lastLine;
+    for (const std::string& line : lines) {
+        const std::vector<std::string> words = Words(line);
+        if (words.size() >= 5 && IsNumber(words[0])) {
+            lastLine = words[4];
+        }
+    }
+    // "go" after "exit" plays White's move in the game position.
+    for (const char* line : {"sd 2", "go"}) {
+        send(line);
+    }
+    while (session.Busy()) {
+        session.Step();
+    }
+    lines = SplitLines(stream.str());
+    ASSERT_EQ(EngineMoves(lines).size(), 1u);
+    for (const std::string& move : {lastLine, EngineMoves(lines)[0]}) {
+        GamePosition game;
+        for (const char* played : {"e2e4", "c7c5"}) {
+            ASSERT_EQ(game.PlayMove(played), engine::CodeDone);
+        }
+        EXPECT_EQ(game.PlayMove(move), engine::CodeDone) << move;
+    }
+}
+
+// Edit mode builds the position piece by piece; the side to move stays,
+// castling is kept where king and rook stand at home.
+TEST(XboardSession, SetsUpPositionsInEditMode)
+{
+    const struct {
+        std::vector<std::string> Commands;
+        std::vector<std::string> Out;
+    } cases[] = {
+        {{"edit", "#", "Ke1", "Ra1", "c", "Ke8", ".", "usermove e1c1", "ping 1"}, {"pong 1"}},
+        {{"usermove e2e4", "edit", "#", "Ke1", "Pd2", "c", "Ke8", "Rh8", ".", "usermove e8g8", "ping 1"}, {"pong 1"}},
+        {{"edit", "xe2", "xd1", ".", "usermove e1e2", "ping 1"}, {"pong 1"}},
+        {{"edit", "#", "Ke1", ".", "ping 1"}, {"tellusererror Illegal position", "pong 1"}},
+        {{"edit", "Ze4", "Pi9", "c", ".", "ping 1"}, {"Error (edit): Ze4", "Error (edit): Pi9", "pong 1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Commands[1]);
+        std::vector<std::string> script = {"force"};
+        script.insert(script.end(), c.Commands.begin(), c.Commands.end());
+        EXPECT_EQ(RunXboard(script), c.Out);
+    }
 }
 
 TEST(XboardSession, TakesBackMovesWithUndoAndRemove)
