@@ -59,12 +59,11 @@ TOptionsDlg::TOptionsDlg(TOptionsDlgHooks dialogHooks, QWidget* parent)
     optionsTab->setObjectName(QStringLiteral("OptionsTab"));
     layout->addWidget(optionsTab);
 
-    using Builder = QWidget* (TOptionsDlg::*)();
-    constexpr Builder builders[PageCount] = {&TOptionsDlg::BuildTimePage, &TOptionsDlg::BuildStrengthPage,
-        &TOptionsDlg::BuildDisplayPage, &TOptionsDlg::BuildPiecesPage, &TOptionsDlg::BuildBoardPage,
-        &TOptionsDlg::BuildTextPage, &TOptionsDlg::BuildAudioPage, &TOptionsDlg::BuildPrintPage};
+    // A braced list is built in order, so the pages are made in page order.
+    QWidget* const built[PageCount] = {BuildTimePage(), BuildStrengthPage(), BuildDisplayPage(),
+        BuildPiecesPage(), BuildBoardPage(), BuildTextPage(), BuildAudioPage(), BuildPrintPage()};
     for (int i = 0; i < PageCount; ++i) {
-        QWidget* page = (this->*builders[i])();
+        QWidget* page = built[i];
         page->setObjectName(QLatin1String(pageInfo[i].name));
         // Every page ends with its own "store with saved games" box.
         storeBoxes[i] = new QCheckBox(tr("Store settings with saved games"), page);

@@ -2,8 +2,9 @@
 """The program as a user meets it: started from its file, driven by real X
 input events (xdotool) on a real X server, and quit from its menu.
 
-A game is played by mouse and by keyboard, saved and opened again, exported
-as a web page, a move taken back and an option changed; every step is
+The tip of the day is closed, a game is played by mouse and by keyboard,
+saved and opened again, exported as a web page, a move taken back, the
+board turned and an option changed in the options dialog; every step is
 checked by what the user could see (the window's title, the board's
 squares) or by the files written, and a screenshot of it is kept.
 
@@ -181,6 +182,14 @@ def main():
 
 
 def steps(program, folder):
+    # The tip of the day greets a new user; Esc closes it.
+    tip = wait_for("the tip of the day", program.other_windows)[0]
+    run("xdotool", "windowfocus", "--sync", tip)
+    shot("00-tip-of-the-day")
+    program.keys("Escape")
+    wait_for("the tip to close", lambda: not program.other_windows())
+    run("xdotool", "windowfocus", "--sync", program.window)
+
     # Two players: every move on the board is the user's.
     program.keys("alt+t")
     board = wait_for("the board drawn", lambda: Board.find(Screen()))
@@ -249,7 +258,25 @@ def steps(program, folder):
     wait_for("the board turned", lambda: board.looks(Screen(), "e4") != board.looks(before, "e4"))
     shot("07-rotated")
 
-    # Quit from the File menu; the settings are written.
+    # An option changed in the options dialog (Alt+O): on its Display page
+    # (two pages on with Ctrl+Tab) the button bar goes to the left, and the
+    # board moves right to make room for it.
+    program.keys("alt+o")
+    dialog = wait_for("the options dialog", program.other_windows)[0]
+    run("xdotool", "windowfocus", "--sync", dialog)
+    program.keys("ctrl+Tab")
+    program.keys("ctrl+Tab")
+    program.keys("alt+b")
+    program.keys("Left")
+    shot("08-options-display-page")
+    program.keys("Return")
+    wait_for("the dialog to close", lambda: not program.other_windows())
+    run("xdotool", "windowfocus", "--sync", program.window)
+    moved = wait_for("the board moved right", lambda: (lambda b: b and b.left > board.left and b)(Board.find(Screen())))
+    shot("09-button-bar-on-the-left")
+    assert moved.left - board.left >= 20, (board.left, moved.left)
+
+    # Quit from the File menu; the settings keep the changed option.
     program.keys("alt+f")
     program.keys("x")
     wait_for("the program to end", lambda: program.process.poll() is not None)
@@ -258,7 +285,7 @@ def steps(program, folder):
     if not os.path.exists(settings):
         settings = os.path.join(folder, "config", "quarvel", "Default.ini")
     text = open(settings, encoding="latin-1").read()
-    assert "[Options]" in text, text[:2000]
+    assert "ShowButtons=1" in text, text[:2000]
 
 
 if __name__ == "__main__":
