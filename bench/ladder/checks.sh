@@ -12,7 +12,11 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 engine="$(realpath "$1")"
 out="${2:-$here/checks}"
-match="${MATCH_DIR:-$here/../../../shared/match}/match.sh"
+if [ -z "${MATCH_DIR:-}" ]; then
+  echo "set MATCH_DIR to the folder of the match referee (match.sh)" >&2
+  exit 2
+fi
+match="$MATCH_DIR/match.sh"
 mkdir -p "$out"
 
 run() { # run NAME ENGINE1 ENGINE2 GAMES TC [referee flags]

@@ -8,7 +8,7 @@
 #
 # ENGINE is the quarvel-engine binary. The outside programs are Debian
 # packages (apt-get install fairymax phalanx gnuchess stockfish); the
-# referee lives in MATCH_DIR (default ../shared/match beside the project).
+# referee (match.sh) lives in the folder MATCH_DIR names.
 # A pairing whose JSON already exists is skipped, so an interrupted run
 # picks up where it stopped.
 set -euo pipefail
@@ -17,7 +17,11 @@ engine="$(realpath "$1")"
 out="${2:-$here/results}"
 games="${3:-20}"
 tc="${4:-2+0.05}"
-match="${MATCH_DIR:-$here/../../../shared/match}/match.sh"
+if [ -z "${MATCH_DIR:-}" ]; then
+  echo "set MATCH_DIR to the folder of the match referee (match.sh)" >&2
+  exit 2
+fi
+match="$MATCH_DIR/match.sh"
 mkdir -p "$out"
 
 # A rung of the ladder: our engine at level N.
