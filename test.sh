@@ -2,7 +2,7 @@
 # Installs what is missing, builds, and runs every test:
 #   1. the whole program and its tests (CTest, slow label left out unless QUARVEL_SLOW=1):
 #      the widget tests offscreen, those labelled "display" on a virtual X server,
-#   2. the libraries without widgets again under AddressSanitizer and UndefinedBehaviorSanitizer,
+#   2. every test again under AddressSanitizer and UndefinedBehaviorSanitizer,
 #   3. every target in the Release configuration that run.sh and packagers build,
 #   4. when clang is present, each fuzzer for a short while.
 # Exits non-zero on the first failure.
@@ -14,10 +14,10 @@ export CCACHE_BASEDIR="$PWD"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 jobs=$(nproc)
 ctest_filter=(-LE 'slow|display')
-sanitize_filter=(-LE slow)
+sanitize_filter=(-LE 'slow|display')
 if [ "${QUARVEL_SLOW:-0}" = 1 ]; then
   ctest_filter=(-LE display)
-  sanitize_filter=()
+  sanitize_filter=(-LE display)
 fi
 
 echo "== build and test"
@@ -30,12 +30,18 @@ ctest --test-dir build/test --output-on-failure -j"$jobs" "${ctest_filter[@]}"
 echo "== tests on a virtual display"
 QT_QPA_PLATFORM=xcb xvfb-run -a ctest --test-dir build/test --output-on-failure --no-tests=error -L display
 
-echo "== sanitizers: libraries without widgets"
+# The whole suite again, widget tests included; the display tests need
+# the virtual X server and run under it as above.
+echo "== sanitizers: every test"
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQUARVEL_CORE_ONLY=ON -DQUARVEL_SANITIZE=ON -DQUARVEL_BENCH=OFF >/dev/null
+  -DQUARVEL_CORE_ONLY=OFF -DQUARVEL_SANITIZE=ON -DQUARVEL_BENCH=OFF >/dev/null
 cmake --build build/sanitize
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build/sanitize --output-on-failure -j"$jobs" "${sanitize_filter[@]}"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/leaks.supp:print_suppressions=0"
+ctest --test-dir build/sanitize --output-on-failure -j"$jobs" "${sanitize_filter[@]}"
+QT_QPA_PLATFORM=xcb xvfb-run -a ctest --test-dir build/sanitize --output-on-failure --no-tests=error -L display
+unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 
 # Optimisers raise warnings of their own, and warnings are errors: the
 # release configuration must build with the defaults too. Its tests are the

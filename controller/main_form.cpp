@@ -305,6 +305,9 @@ void TChessForm::FormDestroy()
     if (appMode == TAppMode::SaverRun) {
         qApp->removeEventFilter(this);
     }
+    // The window's own part is gone before QWidget's destructor closes it,
+    // and closing moves the focus: the slot must not be called then.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     idleTimer.stop();
     finishTimer.stop();
     engine::StopThinking();
