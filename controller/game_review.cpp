@@ -51,6 +51,9 @@ void TChessForm::ReviewGameExecute()
     if (!CommandAllowed(TCommand::ReviewGame) || reviewDialog) {
         return;
     }
+    // A game in play stops its clocks while the review dialog is open, as
+    // for the other dialogs: a review can take a minute of the user's time.
+    DoAutoFreeze();
     reviewBusy = std::make_unique<TBusy>(*this);
     RefreshCommands();
     auto* dialog = new TReviewDlg(reviewLimit, this);
@@ -128,6 +131,7 @@ void TChessForm::EndReview()
     reviewRunner.reset();
     pendingReview.reset();
     reviewBusy.reset();
+    UndoAutoFreeze();
     RefreshCommands();
 }
 

@@ -28,6 +28,14 @@ int MenuContext(const QMenu& menu)
     return ContextOf(menu.menuAction());
 }
 
+// A dialog's Help button knows its page best (the options dialog's
+// changes with the page on show).
+QAbstractButton* DialogHelpButton(const QWidget& window)
+{
+    auto* help = window.findChild<QAbstractButton*>(QStringLiteral("HelpBtn"));
+    return help != nullptr && help->isVisible() && help->isEnabled() ? help : nullptr;
+}
+
 } // namespace
 
 THelpKeyFilter::THelpKeyFilter(std::function<void(int)> showHelp, QObject* parent)
@@ -35,7 +43,7 @@ THelpKeyFilter::THelpKeyFilter(std::function<void(int)> showHelp, QObject* paren
 {
 }
 
-int THelpKeyFilter::HelpContextFor(QWidget* widget) const
+int THelpKeyFilter::HelpContextFor(QWidget* widget)
 {
     if (const auto* menu = qobject_cast<QMenu*>(widget)) {
         if (const int context = MenuContext(*menu); context > 0) {
@@ -47,14 +55,7 @@ int THelpKeyFilter::HelpContextFor(QWidget* widget) const
             return context;
         }
         if (at->isWindow()) {
-            // A dialog's Help button knows its page best (the options
-            // dialog's changes with the page on show).
-            auto* help = at->findChild<QAbstractButton*>(QStringLiteral("HelpBtn"));
-            if (help != nullptr && help->isVisible() && help->isEnabled()) {
-                help->click();
-                return 0;
-            }
-            break;
+            return DialogHelpButton(*at) != nullptr ? 0 : MainWindowHelpContext;
         }
     }
     return MainWindowHelpContext;
@@ -69,13 +70,16 @@ bool THelpKeyFilter::eventFilter(QObject* watched, QEvent* event)
     if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) {
         return false;
     }
-    const int context = HelpContextFor(static_cast<QWidget*>(watched));
+    auto* widget = static_cast<QWidget*>(watched);
+    const int context = HelpContextFor(widget);
     // An open menu holds the mouse and keyboard: it closes before the help
     // window opens.
     while (QWidget* popup = QApplication::activePopupWidget()) {
         popup->close();
     }
-    if (context > 0 && showHelp) {
+    if (context == 0) {
+        DialogHelpButton(*widget->window())->click();
+    } else if (showHelp) {
         showHelp(context);
     }
     return true;

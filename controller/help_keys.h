@@ -14,9 +14,10 @@ class THelpKeyFilter : public QObject {
 public:
     THelpKeyFilter(std::function<void(int context)> showHelp, QObject* parent);
 
-    // The page for F1 pressed on the widget; 0 when a Help button of the
-    // widget's dialog was pressed instead.
-    int HelpContextFor(QWidget* widget) const;
+    // The page for F1 pressed on the widget: its own or its menu item's,
+    // else the main window's. A dialog with a Help button has none here
+    // (0): its button knows the page.
+    static int HelpContextFor(QWidget* widget);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

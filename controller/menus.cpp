@@ -86,9 +86,6 @@ void TChessForm::BuildButtonBar()
 // screen reader meets menus without pictures.
 void TChessForm::ShowMenus()
 {
-    for (QAction* menu : menuBar()->actions()) {
-        menu->setVisible(Options.MainMenu);
-    }
     menuBar()->setVisible(Options.MainMenu && !UsesScreenSaverSettings(appMode));
     for (QAction* action : commandActions) {
         if (action != nullptr) {

@@ -10,6 +10,7 @@
 #include "controller/game_review_runner.h"
 #include "controller_fixture.h"
 #include "record/nags.h"
+#include "view/controls/clock_face.h"
 #include "view/eval_graph.h"
 #include "view/move_list.h"
 #include "view/status_panel.h"
@@ -168,6 +169,25 @@ TEST_F(GameReviewTest, CancelLeavesTheGameUnchanged)
     EXPECT_EQ(form->ShownReview(), nullptr);
     EXPECT_FALSE(form->StatusPanel()->EvalGraph()->isVisibleTo(form.get()));
     EXPECT_TRUE(form->CommandAllowed(TCommand::MoveUndo));
+}
+
+// The clocks of a game in play stand still while the review is open.
+TEST_F(GameReviewTest, AGameInPlayIsFrozenWhileTheReviewIsOpen)
+{
+    auto form = MakeForm();
+    form->SetReviewProgram(QStringLiteral(QUARVEL_ENGINE_PATH));
+    form->PlayBothExecute();
+    ASSERT_TRUE(form->EnterMove(QStringLiteral("e2e4")));
+    ASSERT_TRUE(form->ActiveClock() != nullptr && form->ActiveClock()->Running());
+    form->ExecuteCommand(TCommand::ReviewGame);
+    ASSERT_NE(form->ReviewDialog(), nullptr);
+    EXPECT_TRUE(form->Frozen());
+    EXPECT_FALSE(form->ActiveClock()->Running());
+    form->ReviewDialog()->Cancel();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(form->ReviewDialog(), nullptr);
+    EXPECT_FALSE(form->Frozen());
+    EXPECT_TRUE(form->ActiveClock()->Running());
 }
 
 TEST_F(GameReviewTest, AReviewNeedsMovesAndAnEngineProgram)
