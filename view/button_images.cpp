@@ -19,14 +19,19 @@ struct TInk {
     QColor paper;
     QColor accent;
     QColor dark;
+    // The light bulb and the stop sign, grey like the rest when disabled.
+    QColor bulb;
+    QColor stop;
 };
 
 TInk InkFor(QIcon::Mode mode)
 {
     if (mode == QIcon::Disabled) {
-        return {QColor(150, 150, 150), QColor(235, 235, 235), QColor(175, 175, 175), QColor(160, 160, 160)};
+        const QColor grey(175, 175, 175);
+        return {QColor(150, 150, 150), QColor(235, 235, 235), grey, QColor(160, 160, 160), grey, grey};
     }
-    return {QColor(40, 40, 48), Qt::white, QColor(38, 110, 200), QColor(40, 40, 48)};
+    return {QColor(40, 40, 48), Qt::white, QColor(38, 110, 200), QColor(40, 40, 48), QColor(255, 220, 60),
+        QColor(205, 40, 40)};
 }
 
 QPen Stroke(const QColor& colour, double width = 1.3)
@@ -306,7 +311,7 @@ void DrawRedoAll(QPainter& p, const TInk& ink)
 void DrawQuickHint(QPainter& p, const TInk& ink)
 {
     p.setPen(Stroke(ink.line, 1.2));
-    p.setBrush(ink.line.lightness() > 100 ? ink.accent : QColor(255, 220, 60));
+    p.setBrush(ink.bulb);
     QPainterPath bulb;
     bulb.addEllipse(QPointF(10, 8), 5.5, 5.5);
     bulb.addRect(QRectF(7.5, 11, 5, 3.5));
@@ -329,7 +334,7 @@ void DrawStopThinking(QPainter& p, const TInk& ink)
         octagon << QPointF(10 + 8 * std::cos(angle), 10 + 8 * std::sin(angle));
     }
     p.setPen(Stroke(ink.line, 1.0));
-    p.setBrush(ink.line.lightness() > 100 ? ink.accent : QColor(205, 40, 40));
+    p.setBrush(ink.stop);
     p.drawPolygon(octagon);
     p.setPen(Stroke(ink.paper, 2.0));
     p.drawLine(QPointF(6, 10), QPointF(14, 10));
